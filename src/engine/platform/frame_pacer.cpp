@@ -1,0 +1,25 @@
+#include "engine/platform/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "engine/core/clock.h"
+
+namespace {
+
+// With no target the display sets the pace, but a hidden window or a virtual display sets none.
+constexpr int fastestRate = 240;
+
+}  // namespace
+
+double FramePacer::Wait() {
+  using namespace std::chrono;
+  const int rate = Clock::FrameRateTarget() > 0 ? Clock::FrameRateTarget() : fastestRate;
+  // Counting from when the last frame was due keeps oversleeping from adding up; a late frame earns no
+  // burst of early ones.
+  due = std::max(due + nanoseconds(1s) / rate, steady_clock::now());
+  std::this_thread::sleep_until(due);
+  const auto now = steady_clock::now();
+  return duration<double>(now - std::exchange(last, now)).count();
+}
