@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/data/json.h"
+
+struct sqlite3;
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& reason, bool damaged) : runtime_error(reason), damaged(damaged) {}
+
+  /// The file's content is at fault, rather than the disk or the access rights.
+  bool damaged;
+};
+
+/// An SQLite file that only its owner can read. A finished write survives the death of the process. Every
+/// call throws `DatabaseError`. One thread at a time.
+class Database {
+ public:
+  /// Creates the file and its folder when they are missing, and checks the file for damage.
+  explicit Database(const std::string& path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  /// Runs one statement with `values` (numbers, texts, null) in place of its question marks. Each row of
+  /// the result is an object keyed by column name.
+  Json::List Run(const char* statement, const Json::List& values = {});
+
+  /// Keeps all that `work` writes or, when it throws, none of it.
+  void Transact(const std::function<void()>& work);
+
+  /// Makes the finished writes survive a power cut as well.
+  void Sync();
+
+  /// Renames a closed file to `path` + ".damaged", so that the next `Database` there starts afresh.
+  static void MoveAside(const std::string& path);
+
+ private:
+  void Check(int status) const;
+
+  sqlite3* connection = nullptr;
+};
