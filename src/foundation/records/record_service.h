@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "foundation/records/save_manager.h"
+
+/// Base of a service that owns one stored record. Changes only mark it dirty; `CheckSave`, called once a
+/// frame, writes it. `Data{}` is the default record.
+template <Record Data>
+class RecordService {
+ public:
+  explicit RecordService(std::string saveKey) : SAVE_KEY(std::move(saveKey)) {}
+
+  /// Takes the record from `text`, or from the store when that is empty.
+  void InitBegin(const std::string& text = "") {
+    if (text.empty()) return Init();
+    SaveManager::I()->LoadFromJson(SAVE_KEY, data, text);
+  }
+
+  void Init() { Load(); }
+  void Load() { SaveManager::I()->Load(SAVE_KEY, data); }
+  void Save() { SaveManager::I()->Save(SAVE_KEY, data); }
+
+  void CheckSave() {
+    if (std::exchange(dirty, false)) Save();
+  }
+
+  void Clear() { Edit() = Data{}; }
+
+  const std::string SAVE_KEY;
+
+ protected:
+  /// The record, marked dirty.
+  Data& Edit() {
+    dirty = true;
+    return data;
+  }
+
+  Data data{};
+  bool dirty = false;
+};
