@@ -24,3 +24,18 @@ int FrameRateTarget();
 void Advance(double seconds);
 
 }  // namespace Clock
+
+/// A moment of game time, never in the frame in which it was set.
+class Deadline {
+ public:
+  /// Sums of frame times miss round numbers by a hair; without this, 0.5 s would often take 31 frames.
+  static constexpr double slack = 1e-5;
+
+  explicit Deadline(double secondsFromNow) : time(Clock::Now() + secondsFromNow - slack) {}
+
+  bool HasPassed() const { return Clock::Frame() > frame && Clock::Now() >= time; }
+
+ private:
+  double time;
+  std::int64_t frame = Clock::Frame();
+};
