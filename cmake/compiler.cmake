@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers that leave the other options at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline-tables-only)
+# False alarms: libstdc++ 12's own stable_sort calls a deprecated function, and GLM's vectors are cheap to copy.
+add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
 add_link_options(-fuse-ld=lld LINKER:--as-needed)
 
 set(BOLTFALL_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize= takes them")

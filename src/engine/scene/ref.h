@@ -104,6 +104,7 @@ class Ref {
 
   /// All empty references are equal.
   friend bool operator==(const Ref& a, const Ref& b) { return a.handle.Resolve() == b.handle.Resolve(); }
+  friend bool operator==(const Ref& a, const Referable& b) { return a.handle.Resolve() == &b; }
 
   Handle GetHandle() const { return handle; }
 
