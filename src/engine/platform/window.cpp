@@ -38,6 +38,8 @@ void ChooseVideoDriver(bool offscreen) {
 
 Window::Video::Video(bool offscreen) {
   ChooseVideoDriver(offscreen);
+  // `Input` itself counts the first finger as the primary button.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
