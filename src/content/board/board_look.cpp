@@ -78,7 +78,8 @@ void Bar(SceneObject& object, float length, const std::vector<float>& holeOffset
 }
 
 SceneObject& HoleRim(SceneObject& hole) {
-  return AddDecal(hole, "rim", materials::HoleRim(), {0, 0, -barThickness / 2 - film}, holeRadius / holeScale);
+  return AddDecal(hole, "rim", materials::HoleRim(), {0, 0, -barThickness / 2 - film},
+                  holeRadius / holeScale);
 }
 
 void Peg(SceneObject& object) {
@@ -105,8 +106,9 @@ void Lid(SceneObject& object, int color) {
   AddPiece(object, "cover", {meshes::Slab(), materials::Plastic(), {0, boxLip / 2, lidZ - 1}, paint})
       .Object()
       .SetLocalScale({1.03f, 1.03f, 1});
-  AddPiece(object, "handle",
-           {meshes::LidPlate(), materials::Plastic(), {0, boxLip / 2, lidZ - 1 - film}, Lighter(paint, 0.3f)});
+  AddPiece(
+      object, "handle",
+      {meshes::LidPlate(), materials::Plastic(), {0, boxLip / 2, lidZ - 1 - film}, Lighter(paint, 0.3f)});
   AddShadow(object, lidShadow, boxSize, boxRadius, lidZ);
 }
 

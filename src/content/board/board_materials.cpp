@@ -24,7 +24,8 @@ constexpr int decalPixels = 64;
 /// The width of a painted edge, in radii.
 constexpr float softEdge = 0.07f;
 
-std::shared_ptr<Material> Make(const std::string& shader, int queue, std::map<std::string, float> floats = {}) {
+std::shared_ptr<Material> Make(const std::string& shader, int queue,
+                               std::map<std::string, float> floats = {}) {
   auto material = Material::Make(shader, queue);
   material->floats = std::move(floats);
   return material;
@@ -69,7 +70,8 @@ Color PaintHoleWall(Vec2 point) {
 Color PaintHoleRim(Vec2 point) {
   const float sunniness = Sunniness(point);
   const float ring = Within(point, 1.24f, 0.12f) * (1 - Within(point, 0.98f));
-  return sunniness > 0 ? Color{}.WithAlpha(ring * sunniness * 0.65f) : holeWall.WithAlpha(ring * -sunniness * 0.45f);
+  return sunniness > 0 ? Color{}.WithAlpha(ring * sunniness * 0.65f)
+                       : holeWall.WithAlpha(ring * -sunniness * 0.45f);
 }
 
 }  // namespace

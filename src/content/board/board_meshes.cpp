@@ -51,12 +51,13 @@ const std::shared_ptr<Mesh>& Bar() {
 
 const std::shared_ptr<Mesh>& Screw() {
   constexpr Color shank = Grey(0);
-  static const auto mesh =
-      MeshBuilder()
-          .Lathe({{headRadius * 0.62f, headTop}, {headRadius, headEdge}}, 16)
-          .Lathe({{shankRadius, headEdge, 90, shank}, {shankRadius, tip - 0.1f, 90, shank}, {0, tip, 135, shank}},
-                 6)
-          .Build();
+  static const auto mesh = MeshBuilder()
+                               .Lathe({{headRadius * 0.62f, headTop}, {headRadius, headEdge}}, 16)
+                               .Lathe({{shankRadius, headEdge, 90, shank},
+                                       {shankRadius, tip - 0.1f, 90, shank},
+                                       {0, tip, 135, shank}},
+                                      6)
+                               .Build();
   return mesh;
 }
 
@@ -89,7 +90,9 @@ const std::shared_ptr<Mesh>& LidPlate() {
 const std::shared_ptr<Mesh>& StorageBacking() {
   constexpr float radius = 0.5f;
   static const auto mesh =
-      MeshBuilder().Extrude(Core({storageSpacing + 2 * radius, storageHeight}, radius), {{radius}}, 5).Build();
+      MeshBuilder()
+          .Extrude(Core({storageSpacing + 2 * radius, storageHeight}, radius), {{radius}}, 5)
+          .Build();
   return mesh;
 }
 

@@ -23,11 +23,19 @@ struct Fingers {
 };
 
 Key KeyOf(SDL_Keycode code) {
-  static const std::map<SDL_Keycode, Key> keys = {
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
-      {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X}};
+  static const std::map<SDL_Keycode, Key> keys = {{SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_HOME, Key::Home},
+                                                  {SDLK_END, Key::End},
+                                                  {SDLK_RETURN, Key::Enter},
+                                                  {SDLK_KP_ENTER, Key::Enter},
+                                                  {SDLK_ESCAPE, Key::Escape},
+                                                  {SDLK_a, Key::A},
+                                                  {SDLK_c, Key::C},
+                                                  {SDLK_v, Key::V},
+                                                  {SDLK_x, Key::X}};
   const auto found = keys.find(code);
   return found == keys.end() ? Key::None : found->second;
 }
@@ -49,7 +57,8 @@ bool IsOnBar(Vec2 point, const Letterbox& gameArea) { return !Rect{{}, gameArea.
 void ForwardButton(const SDL_MouseButtonEvent& event, Vec2 point, const Letterbox& gameArea) {
   const bool isPress = event.state == SDL_PRESSED;
   if (event.button > SDL_BUTTON_RIGHT || (isPress && IsOnBar(point, gameArea))) return;
-  constexpr PointerButton buttons[] = {PointerButton::Primary, PointerButton::Middle, PointerButton::Secondary};
+  constexpr PointerButton buttons[] = {PointerButton::Primary, PointerButton::Middle,
+                                       PointerButton::Secondary};
   Input::Push({.kind = isPress ? Kind::PointerDown : Kind::PointerUp,
                .position = point,
                .button = buttons[event.button - SDL_BUTTON_LEFT]});
@@ -63,8 +72,9 @@ void ForwardFinger(const SDL_TouchFingerEvent& event, const Letterbox& gameArea)
     Input::Push({.kind = Kind::PointerDown, .position = point, .pointerId = fingers.Press(event.fingerId)});
   } else if (const auto finger = fingers.ids.find(event.fingerId); finger != fingers.ids.end()) {
     const bool lifted = event.type == SDL_FINGERUP;
-    Input::Push(
-        {.kind = lifted ? Kind::PointerUp : Kind::PointerMove, .position = point, .pointerId = finger->second});
+    Input::Push({.kind = lifted ? Kind::PointerUp : Kind::PointerMove,
+                 .position = point,
+                 .pointerId = finger->second});
     if (lifted) fingers.ids.erase(finger);
   }
 }

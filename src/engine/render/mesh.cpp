@@ -12,11 +12,11 @@ Mesh::Mesh(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndice
 }
 
 const std::shared_ptr<Mesh>& Mesh::Quad() {
-  static const auto quad = std::make_shared<Mesh>(
-      std::vector<Vertex>{{.position = {-0.5f, -0.5f, 0}, .uv = {0, 1}},
-                          {.position = {0.5f, -0.5f, 0}, .uv = {1, 1}},
-                          {.position = {0.5f, 0.5f, 0}, .uv = {1, 0}},
-                          {.position = {-0.5f, 0.5f, 0}, .uv = {0, 0}}},
-      std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+  static const auto quad =
+      std::make_shared<Mesh>(std::vector<Vertex>{{.position = {-0.5f, -0.5f, 0}, .uv = {0, 1}},
+                                                 {.position = {0.5f, -0.5f, 0}, .uv = {1, 1}},
+                                                 {.position = {0.5f, 0.5f, 0}, .uv = {1, 0}},
+                                                 {.position = {-0.5f, 0.5f, 0}, .uv = {0, 0}}},
+                             std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
   return quad;
 }

@@ -95,7 +95,8 @@ Texture Device::ReadGameArea() const {
                picture.pixels.data());
   // The driver gives the bottom row first, and an alpha that means nothing on a screen.
   const auto row = [&](int y) { return picture.pixels.begin() + y * rowBytes; };
-  for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+  for (int y = 0; y < picture.height / 2; ++y)
+    std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
   for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
   return picture;
 }
@@ -122,7 +123,9 @@ void Device::Bind(const std::shared_ptr<Texture>& texture) {
 }
 
 void Device::Clip(const Rect& pixels) const {
-  const auto snap = [this](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, {}, Vec2(area.size)))); };
+  const auto snap = [this](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(point, {}, Vec2(area.size))));
+  };
   const glm::ivec2 corner = area.corner + snap(pixels.min);
   const glm::ivec2 size = glm::max(snap(pixels.max) - snap(pixels.min), 0);
   glEnable(GL_SCISSOR_TEST);

@@ -37,23 +37,45 @@ void Attach(GLuint program, Handle::Kind kind, const Shader& shader) {
 
 Handle::Handle(Kind kind) : kind(kind) {
   switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
-    case Kind::VertexStage: id = glCreateShader(GL_VERTEX_SHADER); break;
-    case Kind::FragmentStage: id = glCreateShader(GL_FRAGMENT_SHADER); break;
+    case Kind::Buffer:
+      glGenBuffers(1, &id);
+      break;
+    case Kind::Texture:
+      glGenTextures(1, &id);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case Kind::Program:
+      id = glCreateProgram();
+      break;
+    case Kind::VertexStage:
+      id = glCreateShader(GL_VERTEX_SHADER);
+      break;
+    case Kind::FragmentStage:
+      id = glCreateShader(GL_FRAGMENT_SHADER);
+      break;
   }
 }
 
 Handle::~Handle() {
   switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &id); break;
-    case Kind::Texture: glDeleteTextures(1, &id); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-    case Kind::Program: glDeleteProgram(id); break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &id);
+      break;
+    case Kind::Texture:
+      glDeleteTextures(1, &id);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &id);
+      break;
+    case Kind::Program:
+      glDeleteProgram(id);
+      break;
     case Kind::VertexStage:
-    case Kind::FragmentStage: glDeleteShader(id); break;
+    case Kind::FragmentStage:
+      glDeleteShader(id);
+      break;
   }
 }
 
