@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/timeline.h"
@@ -25,6 +26,8 @@ void Step(double seconds, const std::function<void()>& draw) {
   Scenes::RunPendingLoad();
 
   Input::BeginFrame();
+
+  Physics::Advance(Clock::Delta());
 
   Lifecycle::RunStarts();
   Lifecycle::RunUpdates();

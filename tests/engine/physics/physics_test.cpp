@@ -1,0 +1,124 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "support/frames.h"
+#include "support/near.h"
+
+namespace {
+
+SceneObject& Block(SceneObject& parent, Vec3 position, Vec3 size, int layer = 0) {
+  auto& block = parent.AddChild("block");
+  block.SetLocalPosition(position);
+  block.layer = layer;
+  block.Add<BoxCollider>().size = size;
+  return block;
+}
+
+RigidBody& MakeDynamic(SceneObject& object) {
+  auto& body = object.Add<RigidBody>();
+  body.staysInPlane = true;
+  body.angularDamping = body.linearDamping = 0.7f;
+  return body;
+}
+
+HingeJoint& Pin(SceneObject& parent, RigidBody& bar, Vec3 position) {
+  auto& pin = parent.AddChild("pin");
+  pin.SetLocalPosition(position);
+  pin.Add<RigidBody>().isKinematic = true;
+  auto& hinge = pin.Add<HingeJoint>();
+  hinge.Connect(bar);
+  return hinge;
+}
+
+struct Hinges : testing::Test {
+  SceneObject& board = SceneObject::Create("board");
+  SceneObject& bar = Block(board, {0, 0, 0}, {4, 1, 1});
+  RigidBody& body = MakeDynamic(bar);
+  HingeJoint& left = Pin(board, body, {-1.5f, 0, 0});
+  HingeJoint& right = Pin(board, body, {1.5f, 0, 0});
+};
+
+TEST_F(Hinges, ABarStandsOnTwoHangsFromOneAndFallsFromNone) {
+  RunFor(5);
+  EXPECT_THAT(bar.Position(), Near(Vec3(0)));
+
+  right.Object().Remove(right);
+  RunFor(15);
+  EXPECT_THAT(bar.Position(), Near(Vec3(-1.5f, -1.5f, 0), 0.03f));
+
+  left.Connect(nullptr);
+  RunFor(1);
+  EXPECT_LT(bar.Position().y, -4);
+}
+
+TEST_F(Hinges, ABarStaysAtRestWhileItsParentIsTweened) {
+  RunFor(3);
+  Tweens::Move(board, Axis::X, -20, 1).Eased(Ease::InOutBack);
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames();
+    ASSERT_THAT(bar.LocalPosition(), Near(Vec3(0), 0.005f)) << "frame " << frame;
+  }
+  EXPECT_NEAR(bar.Position().x, -20, 0.005);
+}
+
+TEST_F(Hinges, EitherEndOfAJointMayBeDestroyed) {
+  RunFrames();
+  left.Object().DestroyNow();
+  RunFrames();
+  bar.DestroyNow();
+  RunFrames(2);
+  EXPECT_FALSE(right.ConnectedBody());
+  EXPECT_THAT(Physics::CastRay({{0, 0, -5}}), testing::IsEmpty());
+}
+
+struct Bumps : Component, CollisionListener {
+  std::vector<std::string> tags;
+
+  void OnCollisionEnter(SceneObject& other) override {
+    tags.push_back(other.tag);
+    if (other.tag == "Lava") Object().DestroyNow();
+  }
+};
+
+TEST(Collisions, FollowTheLayersAndAreToldOnce) {
+  auto& root = SceneObject::Create("root");
+  Block(root, {0, -2, 0}, {9, 1, 9}, 1).tag = "Ghost";
+  auto& floor = Block(root, {0, -4, 0}, {9, 1, 9}, 2);
+  floor.tag = "Floor";
+  Block(root, {0, -8, 0}, {9, 1, 9}, 2).tag = "Lava";
+  const Ref<SceneObject> crate = Block(root, {0, 0, 0}, {1, 1, 1});
+  MakeDynamic(*crate).collidesWith = MaskOf(2);
+  const auto& bumps = crate->Add<Bumps>();
+  RunFor(6);
+  EXPECT_THAT(bumps.tags, testing::ElementsAre("Floor"));
+  EXPECT_NEAR(crate->Position().y, -3, 0.03);
+
+  floor.SetActive(false);
+  RunFor(3);
+  EXPECT_FALSE(crate);
+}
+
+TEST(Casts, FindEachColliderOfACompoundNearestFirst) {
+  auto& root = SceneObject::Create("root");
+  root.Add<RigidBody>().isKinematic = true;
+  auto& far = Block(root, {0, 0, 500}, {2, 2, 2}, 1);
+  auto& ball = root.AddChild("ball").Add<SphereCollider>();
+  ball.center = {0.7f, 0, 5};
+
+  EXPECT_EQ(Physics::CastRay({}).size(), 1u);
+  const auto hits = Physics::CastSphere({}, 0.25f);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, ball);
+  EXPECT_EQ(hits[1].collider, far.Get<Collider>());
+  EXPECT_NEAR(hits[1].distance, 498.75f, 0.01);
+  EXPECT_EQ(Physics::CastSphere({}, 0.25f, MaskOf(1)).size(), 1u);
+  EXPECT_EQ(Physics::CastSphere({}, 0.25f, allLayers, 100).size(), 1u);
+
+  ball.SetEnabled(false);
+  EXPECT_EQ(Physics::CastSphere({}, 0.25f).size(), 1u);
+}
+
+}  // namespace
