@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace CLI {
+class App;
+}
+
+/// The command line that all programs share.
+struct Options {
+  std::string dataDir;
+  std::string configFile;
+  std::optional<glm::ivec2> size;
+
+  /// `--data-dir` and `--config`.
+  void AddStateOptions(CLI::App& commandLine);
+
+  /// `--size`.
+  void AddSizeOption(CLI::App& commandLine);
+};
+
+/// The user's own folder for the game's state.
+std::string DefaultDataDir();
+
+/// A program's `main`: reads the command line, runs `body` and gives the exit code. An exception becomes one
+/// line on standard error.
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body);
