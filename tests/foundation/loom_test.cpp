@@ -1,0 +1,107 @@
+#include "foundation/threads/loom.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+#include "engine/scene/scenes.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using Quillmere::Loom;
+
+TEST(Loom, RunsInOrderPastAFailureAndKeepsLateActionsForTheNextFrame) {
+  LogCapture log;
+  std::string ran;
+  Loom::QueueOnMainThread([&] { ran += 'D'; }, 0.5f);
+  Loom::QueueOnMainThread([&] { Loom::QueueOnMainThread([&] { ran += 'b'; }); });
+  Loom::QueueOnMainThread([] { throw std::runtime_error("boom"); });
+  Loom::QueueOnMainThread([&] { ran += 'a'; });
+  RunFrames();
+  EXPECT_EQ(ran, "a");
+  EXPECT_TRUE(log.Has("boom"));
+
+  RunFrames(28);
+  Loom::QueueOnMainThread([&] { ran += 'c'; });
+  RunFrames();
+  EXPECT_EQ(ran, "abcD");
+}
+
+TEST(LoomThreads, WithoutADispatcherActionsAreDropped) {
+  const auto queueBoth = [] {
+    for (const float delay : {0.0f, 0.1f}) Loom::QueueOnMainThread([] { ADD_FAILURE(); }, delay);
+  };
+  std::thread(queueBoth).join();
+  EXPECT_FALSE(Scenes::Find("Loom"));
+  Loom::Current()->Object().SetActive(false);
+  queueBoth();
+  EXPECT_FALSE(Loom::Current());
+  SceneObject::Create("Another").Add<Loom>();
+  RunFor(1);
+}
+
+TEST(LoomThreads, EveryThreadsActionsArriveInOrderWhileFramesRun) {
+  constexpr int threadCount = 4, actionsEach = 2000;
+  Loom::StartUp();
+  std::vector<int> next(threadCount);
+  int delayed = 0;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < threadCount; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int i = 0; i < actionsEach; ++i) {
+        Loom::QueueOnMainThread([&, thread, i] { EXPECT_EQ(next[thread]++, i); });
+        Loom::QueueOnMainThread([&] { ++delayed; }, 0.05f);
+      }
+    });
+  }
+  while (delayed < threadCount * actionsEach) RunFrames();
+  EXPECT_EQ(next, std::vector(threadCount, actionsEach));
+}
+
+TEST(LoomThreads, QueueingIsSafeWhileDispatchersComeAndGo) {
+  int ran = 0;
+  std::vector<std::jthread> threads;
+  for (const float delay : {0.0f, 0.0f, 0.01f}) {
+    threads.emplace_back([&ran, delay](std::stop_token stop) {
+      for (; !stop.stop_requested(); std::this_thread::yield())
+        Loom::QueueOnMainThread([&ran] { ++ran; }, delay);
+    });
+  }
+  for (int round = 0; round < 50; ++round) {
+    SceneObject& host = SceneObject::Create("Loom");
+    host.Add<Loom>();
+    const int before = ran;
+    while (ran == before) RunFrames();
+    host.DestroyNow();
+    const int atTheEnd = ran;
+    RunFrames();
+    EXPECT_EQ(ran, atTheEnd);
+  }
+}
+
+TEST(LoomThreads, RunAsyncFillsItsThreadsButNeverExceedsThem) {
+  constexpr int callers = 4, callsEach = 50;
+  static std::atomic<int> running;
+  static std::latch full(Loom::maxThreads), done(callers * callsEach);
+  static std::atomic<int> started;
+  const auto work = [] {
+    EXPECT_LE(++running, Loom::maxThreads);
+    if (started++ < Loom::maxThreads) full.arrive_and_wait();
+    std::this_thread::yield();
+    --running;
+    done.count_down();
+  };
+  std::vector<std::jthread> threads;
+  for (int caller = 0; caller < callers; ++caller) {
+    threads.emplace_back([&] {
+      for (int call = 0; call < callsEach; ++call) Loom::RunAsync(work);
+    });
+  }
+  done.wait();
+}
+
+}  // namespace
