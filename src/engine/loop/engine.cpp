@@ -1,6 +1,9 @@
 #include "engine/loop/engine.h"
 
 #include "engine/async/job.h"
+#include "engine/canvas/canvases.h"
+#include "engine/canvas/events/event_system.h"
+#include "engine/canvas/layout/layout.h"
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
@@ -26,6 +29,8 @@ void Step(double seconds, const std::function<void()>& draw) {
   Scenes::RunPendingLoad();
 
   Input::BeginFrame();
+  Canvases::FitToScreen();
+  EventSystem::ProcessInput();
 
   Physics::Advance(Clock::Delta());
 
@@ -39,6 +44,7 @@ void Step(double seconds, const std::function<void()>& draw) {
   // Again, so that nothing made in this frame is drawn or moved by physics before it has started.
   Lifecycle::RunStarts();
   Lifecycle::RunLateUpdates();
+  Layout::RebuildAll();
 
   if (draw) draw();
 
