@@ -32,7 +32,9 @@ std::vector<Canvas*> Roots() {
 }
 
 /// The signed area, in pixels, of one square unit.
-float Determinant(const Mat4& toScreen) { return toScreen[0].x * toScreen[1].y - toScreen[0].y * toScreen[1].x; }
+float Determinant(const Mat4& toScreen) {
+  return toScreen[0].x * toScreen[1].y - toScreen[0].y * toScreen[1].x;
+}
 
 template <class Filter>
 void Walk(const SceneObject& object, CanvasState state, const Filter& wanted, std::vector<Entry>& entries) {
@@ -63,11 +65,13 @@ std::vector<Entry> Collect(bool isForPainting, const Filter& wanted) {
   std::vector<Entry> entries;
   for (const Canvas* root : Roots()) {
     const SceneObject& object = root->Object();
-    Walk(object, {.toScreen = object.WorldMatrix(), .clip = {{0, 0}, Screen::Size()}, .isForPainting = isForPainting},
+    Walk(object,
+         {.toScreen = object.WorldMatrix(), .clip = {{0, 0}, Screen::Size()}, .isForPainting = isForPainting},
          wanted, entries);
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.state.sortingOrder < b.state.sortingOrder; });
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.state.sortingOrder < b.state.sortingOrder;
+  });
   return entries;
 }
 
@@ -78,7 +82,8 @@ bool IsVisible(const Graphic& graphic, const CanvasState& state) {
 bool Covers(const Graphic& graphic, const CanvasState& state, Vec2 point) {
   const Vec2 right(state.toScreen[0]), up(state.toScreen[1]), way = point - Vec2(state.toScreen[3]);
   const Vec2 local(way.x * up.y - way.y * up.x, right.x * way.y - right.y * way.x);
-  return state.clip.Contains(point) && graphic.Object().LocalRect().Contains(local / Determinant(state.toScreen));
+  return state.clip.Contains(point) &&
+         graphic.Object().LocalRect().Contains(local / Determinant(state.toScreen));
 }
 
 }  // namespace
@@ -91,7 +96,8 @@ void Paint(DrawList& list) {
   Painter painter(list, Canvas::ScaleFactor());
   for (const auto& [graphic, state] : Collect(true, IsVisible)) {
     painter.Place(state.toScreen, state.alpha, state.clip);
-    Errors::Guard({"Paint", &typeid(*graphic)}, [&] { graphic->Paint(painter, graphic->color * state.tint); });
+    Errors::Guard({"Paint", &typeid(*graphic)},
+                  [&] { graphic->Paint(painter, graphic->color * state.tint); });
   }
 }
 

@@ -58,11 +58,16 @@ Rect Image::FilledShare() const {
   if (mode != Mode::Filled) return Painter::whole;
   const float amount = Clamp01(fillAmount);
   switch (fill) {
-    case Fill::FromLeft: return {{0, 0}, {amount, 1}};
-    case Fill::FromRight: return {{1 - amount, 0}, {1, 1}};
-    case Fill::FromBottom: return {{0, 0}, {1, amount}};
-    case Fill::FromTop: return {{0, 1 - amount}, {1, 1}};
-    default: return Painter::whole;
+    case Fill::FromLeft:
+      return {{0, 0}, {amount, 1}};
+    case Fill::FromRight:
+      return {{1 - amount, 0}, {1, 1}};
+    case Fill::FromBottom:
+      return {{0, 0}, {1, amount}};
+    case Fill::FromTop:
+      return {{0, 1 - amount}, {1, 1}};
+    default:
+      return Painter::whole;
   }
 }
 
@@ -85,7 +90,8 @@ void Image::Paint(Painter& painter, Color shown) {
 }
 
 void Image::PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture, Color shown) const {
-  if (IsRadial()) return painter.Fan(rect, picture, shown, Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
+  if (IsRadial())
+    return painter.Fan(rect, picture, shown, Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
 
   // An atlas cannot repeat, so a scrolled sprite is up to four copies cut to the rectangle.
   const Rect window = Part(rect, FilledShare());

@@ -2,4 +2,6 @@
 
 #include "engine/scene/scene_object.h"
 
-void RectMask::HandDown(CanvasState& state) const { state.clip = state.clip.Intersection(Object().WorldRect()); }
+void RectMask::HandDown(CanvasState& state) const {
+  state.clip = state.clip.Intersection(Object().WorldRect());
+}

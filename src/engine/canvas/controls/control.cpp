@@ -33,8 +33,9 @@ void Control::OnDisable() { press = Press{}; }
 
 void Control::HandDown(CanvasState& state) const {
   if (!state.isForPainting || transition == Transition::None) return;
-  const float depth =
-      press->pointers > 0 ? 1 : Clamp01(static_cast<float>((press->showsUntil - Clock::Now()) / releaseSeconds));
+  const float depth = press->pointers > 0
+                          ? 1
+                          : Clamp01(static_cast<float>((press->showsUntil - Clock::Now()) / releaseSeconds));
   if (interactable && depth == 0) return;
 
   state.tintedObject = targetGraphic ? &targetGraphic->Object() : &Object();

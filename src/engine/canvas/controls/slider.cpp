@@ -2,9 +2,13 @@
 
 #include "engine/scene/scene_object.h"
 
-int Slider::Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+int Slider::Axis() const {
+  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+}
 
-bool Slider::IsReversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Slider::IsReversed() const {
+  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 void Slider::SetValue(float wanted) {
   const float next = std::max(minValue, std::min(wholeNumbers ? std::round(wanted) : wanted, maxValue));

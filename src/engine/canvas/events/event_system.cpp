@@ -36,7 +36,8 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
   std::vector<Ref<Component>> handlers;
   for (const auto& component : object.Components()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.push_back(*component);
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+      handlers.push_back(*component);
   }
   return handlers;
 }
@@ -55,7 +56,8 @@ bool Deliver(Ref<SceneObject> object, void (Handler::*method)(const Data&), cons
   for (const Ref<Component>& handler : handlers) {
     Component* component = handler.Peek();
     if (!component) continue;
-    Errors::Guard({"UI event", &typeid(*component)}, [&] { (dynamic_cast<Handler*>(component)->*method)(data); });
+    Errors::Guard({"UI event", &typeid(*component)},
+                  [&] { (dynamic_cast<Handler*>(component)->*method)(data); });
   }
   return !handlers.empty();
 }
@@ -71,7 +73,8 @@ void Hover(Pointer& pointer, Ref<SceneObject> hit) {
   const auto before = std::exchange(pointer.hovered, now);
   const auto tellThoseOnlyIn = [&](const auto& these, const auto& others, auto method) {
     for (const auto& object : these) {
-      if (std::find(others.begin(), others.end(), object) == others.end()) Deliver(object, method, pointer.event);
+      if (std::find(others.begin(), others.end(), object) == others.end())
+        Deliver(object, method, pointer.event);
     }
   };
   tellThoseOnlyIn(before, now, &HoverHandler::OnPointerExit);
@@ -140,7 +143,8 @@ void ProcessPointer(const InputEvent& input) {
   if (input.kind != PointerCancel) MoveTo(pointer, input.position);
 
   if (input.kind == PointerMove) Drag(pointer);
-  if (input.kind == Wheel) Deliver(Bubble<ScrollHandler>(pointer.event.hit), &ScrollHandler::OnScroll, pointer.event);
+  if (input.kind == Wheel)
+    Deliver(Bubble<ScrollHandler>(pointer.event.hit), &ScrollHandler::OnScroll, pointer.event);
   if (input.button != PointerButton::Primary) return;
   if (input.kind == PointerDown) Press(pointer);
   if (input.kind == PointerUp || input.kind == PointerCancel) {
@@ -154,7 +158,8 @@ void ProcessPointer(const InputEvent& input) {
 void ProcessInput() {
   State& state = Current();
   state.tookPress = false;
-  std::erase_if(state.pointers, [](const auto& entry) { return entry.first != mousePointerId && !entry.second.isDown; });
+  std::erase_if(state.pointers,
+                [](const auto& entry) { return entry.first != mousePointerId && !entry.second.isDown; });
   if (state.selected && !state.selected->IsActiveInHierarchy()) Select(nullptr);
 
   for (const InputEvent& input : Input::Events()) {
@@ -176,7 +181,9 @@ bool IsPointerOverUi(int pointerId) {
 
 Ref<SceneObject> PressTarget(Vec2 point) { return Bubble<PressHandler, ClickHandler>(HitAt(point)); }
 
-bool Click(SceneObject& object, const PointerEvent& event) { return Deliver(object, &ClickHandler::OnPointerClick, event); }
+bool Click(SceneObject& object, const PointerEvent& event) {
+  return Deliver(object, &ClickHandler::OnPointerClick, event);
+}
 
 Ref<SceneObject> Selected() { return Current().selected; }
 

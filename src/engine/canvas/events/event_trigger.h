@@ -8,10 +8,30 @@
 
 /// Raises an event for each thing that the pointer does to its object. It takes every kind, so none of them
 /// reaches the objects above.
-class EventTrigger : public Component, public HoverHandler, public PressHandler, public ClickHandler,
-                     public DragHandler, public DropHandler, public ScrollHandler, public SelectionHandler {
+class EventTrigger : public Component,
+                     public HoverHandler,
+                     public PressHandler,
+                     public ClickHandler,
+                     public DragHandler,
+                     public DropHandler,
+                     public ScrollHandler,
+                     public SelectionHandler {
  public:
-  enum class Kind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect, UpdateSelected };
+  enum class Kind {
+    Enter,
+    Exit,
+    Down,
+    Up,
+    Click,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Drop,
+    Scroll,
+    Select,
+    Deselect,
+    UpdateSelected
+  };
 
   /// The entry of that kind. The three selection kinds carry an empty pointer event.
   Event<const PointerEvent&>& On(Kind kind);

@@ -21,7 +21,8 @@ void ArrangeFromTheTop(const std::vector<Ref<LayoutController>>& controllers) {
     for (auto above = controller->Object().Parent(); above; above = above->Parent()) rank += 2;
     ranked.emplace_back(rank, controller);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const int axis : {0, 1}) {
     for (const auto& entry : ranked) {
       LayoutController* controller = entry.second.Peek();
@@ -31,7 +32,8 @@ void ArrangeFromTheTop(const std::vector<Ref<LayoutController>>& controllers) {
 }
 
 float ContentSize(const SceneObject& object, int axis) {
-  if (const auto group = object.Get<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredSize(axis);
+  if (const auto group = object.Get<LayoutGroup>(); group && group->IsEnabled())
+    return group->PreferredSize(axis);
   const auto graphic = object.Get<Graphic>();
   return graphic ? graphic->PreferredSize(axis) : 0;
 }
@@ -40,7 +42,8 @@ float ContentSize(const SceneObject& object, int axis) {
 
 void LayoutController::OnEnable() {
   auto& controllers = Forever<Enlisted>().controllers;
-  if (std::find(controllers.begin(), controllers.end(), *this) == controllers.end()) controllers.push_back(this);
+  if (std::find(controllers.begin(), controllers.end(), *this) == controllers.end())
+    controllers.push_back(this);
 }
 
 void ContentSizeFitter::Arrange(int axis) {
@@ -56,7 +59,8 @@ float Layout::PreferredSize(const SceneObject& object, int axis) {
   const float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;
   const float most = axis == 0 ? element->maxWidth : element->maxHeight;
   const float size = preferred >= 0 ? preferred : ContentSize(object, axis);
-  return std::max(most >= 0 ? std::min(size, most) : size, axis == 0 ? element->minWidth : element->minHeight);
+  return std::max(most >= 0 ? std::min(size, most) : size,
+                  axis == 0 ? element->minWidth : element->minHeight);
 }
 
 void Layout::RebuildNow(SceneObject& object) {
@@ -69,6 +73,7 @@ void Layout::RebuildNow(SceneObject& object) {
 
 void Layout::RebuildAll() {
   auto& controllers = Forever<Enlisted>().controllers;
-  std::erase_if(controllers, [](const auto& controller) { return !controller || !controller->IsActiveAndEnabled(); });
+  std::erase_if(controllers,
+                [](const auto& controller) { return !controller || !controller->IsActiveAndEnabled(); });
   ArrangeFromTheTop(controllers);
 }

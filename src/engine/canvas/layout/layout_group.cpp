@@ -4,7 +4,9 @@
 
 namespace {
 
-float Gaps(std::size_t count, float spacing) { return count > 1 ? static_cast<float>(count - 1) * spacing : 0; }
+float Gaps(std::size_t count, float spacing) {
+  return count > 1 ? static_cast<float>(count - 1) * spacing : 0;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void LayoutGroup::PlaceItem(SceneObject& item, int axis, float start, float size
 
 float LinearLayout::WantedSize(const SceneObject& item, int axis) const {
   const auto fitter = item.Get<ContentSizeFitter>();
-  return Controls(axis) || (fitter && fitter->Fits(axis)) ? Layout::PreferredSize(item, axis) : item.Size()[axis];
+  return Controls(axis) || (fitter && fitter->Fits(axis)) ? Layout::PreferredSize(item, axis)
+                                                          : item.Size()[axis];
 }
 
 float LinearLayout::Flexibility(const SceneObject& item, int axis) const {
@@ -73,7 +76,8 @@ void LinearLayout::ArrangeAlong() {
       slot.weight = Flexibility(*slot.item, axis);
     } else if (Controls(axis)) {
       const auto element = slot.item->Get<LayoutElement>();
-      slot.weight = slot.size - (element ? std::max(0.0f, axis == 0 ? element->minWidth : element->minHeight) : 0);
+      slot.weight =
+          slot.size - (element ? std::max(0.0f, axis == 0 ? element->minWidth : element->minHeight) : 0);
     }
     weights += slot.weight;
   }

@@ -65,12 +65,18 @@ bool LineEditor::Takes(char32_t code, Content content) const {
     return isDigit || (code == sign && caret == 0) || (allowsPoint && code == U'.' && isFirstOfItsKind);
   };
   switch (content) {
-    case Content::Any: return true;
-    case Content::Integer: return fitsNumber(U'-', false);
-    case Content::Decimal: return fitsNumber(U'-', true);
-    case Content::Digits: return isDigit;
-    case Content::Phone: return fitsNumber(U'+', false);
-    case Content::Email: return code != U' ' && (code != U'@' || isFirstOfItsKind);
+    case Content::Any:
+      return true;
+    case Content::Integer:
+      return fitsNumber(U'-', false);
+    case Content::Decimal:
+      return fitsNumber(U'-', true);
+    case Content::Digits:
+      return isDigit;
+    case Content::Phone:
+      return fitsNumber(U'+', false);
+    case Content::Email:
+      return code != U' ' && (code != U'@' || isFirstOfItsKind);
   }
   return false;
 }

@@ -7,14 +7,16 @@
 
 namespace {
 
-void PaintGlyph(Painter& painter, Font& font, const PlacedGlyph& glyph, Vec2 pen, float outline, Color color) {
+void PaintGlyph(Painter& painter, Font& font, const PlacedGlyph& glyph, Vec2 pen, float outline,
+                Color color) {
   const float scale = painter.PixelsPerUnit();
   Font::Look look{glyph.size * scale, glyph.style, outline * scale};
   if (painter.IsOnPixelGrid()) {
     // The baseline falls on a pixel row, which keeps it crisp; along it, fractions keep the spacing even.
     const Vec2 wanted = pen;
     pen = painter.Snap(pen - Vec2(0.5f * (1 - 1.0f / Font::phases) / scale, 0));
-    look.phase = std::clamp(static_cast<int>(std::lround((wanted.x - pen.x) * scale * Font::phases)), 0, Font::phases - 1);
+    look.phase = std::clamp(static_cast<int>(std::lround((wanted.x - pen.x) * scale * Font::phases)), 0,
+                            Font::phases - 1);
   }
   const TextureRegion& shape = font.Rasterise(glyph.code, look);
   const Vec2 corner = pen + shape.offset / scale;
@@ -74,7 +76,8 @@ void Text::Paint(Painter& painter, Color shown) {
   if (outlineWidth > 0) {
     const float width = outlineWidth * layout.fontSize / shownLayout.settings->fontSize;
     const Color rim = outlineColor.WithAlpha(outlineColor.a * shown.a);
-    for (const PlacedGlyph& glyph : glyphs) PaintGlyph(painter, face, glyph, corner + glyph.position, width, rim);
+    for (const PlacedGlyph& glyph : glyphs)
+      PaintGlyph(painter, face, glyph, corner + glyph.position, width, rim);
   }
   for (const PlacedGlyph& glyph : glyphs) {
     const Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * shown.a) : shown;
