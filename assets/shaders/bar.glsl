@@ -53,8 +53,8 @@ void main() {
   float bevel = smoothstep(0.74, 1.0, edge);
   float towardLamp = dot(outward, toLamp.xy);
 
-  vec3 dark = wood * (0.3 + 0.42 * wood);
-  vec3 face = mix(wood, dark, Grain() * 0.2 - towardLamp * 0.12);
+  vec3 dark = wood * (0.3 + 0.42 * wood) * vec3(1.06, 0.98, 0.9);
+  vec3 face = mix(wood, dark, Grain() * 0.22 - towardLamp * 0.12);
   face = mix(face, vec3(1.0, 0.99, 0.95), bevel * max(towardLamp, 0.0) * 0.85);
   face = mix(face, dark, bevel * max(0.12 - towardLamp, 0.0) * 0.6);
   vec3 side = dark * (1.02 - 0.22 * depth + 0.15 * outward.x * toLamp.x);

@@ -36,11 +36,11 @@ void main() {
   vec2 folded = abs(slanted);
   bool swapped = folded.y > folded.x;
   vec2 arm = swapped ? folded.yx : folded;
-  vec2 fromSlot = vec2(max(arm.x - 0.4, 0.0), arm.y);
+  vec2 fromSlot = vec2(max(arm.x - 0.43, 0.0), arm.y);
   float toSlot = length(fromSlot) - 0.135;
   vec2 wall = (swapped ? fromSlot.yx : fromSlot) * sign(slanted) / 0.135;
   wall = vec2(wall.x - wall.y, wall.x + wall.y) * 0.7071;
-  float inSlot = smoothstep(0.03, -0.03, toSlot);
+  float inSlot = 1.0 - smoothstep(-0.035, 0.035, toSlot);
 
   float squared = fromCentre * fromCentre;
   vec2 dome = at * (0.62 + 0.55 * squared * squared);
@@ -53,6 +53,6 @@ void main() {
   vec3 lit = Lit(onHead ? paint.rgb : vec3(0.8, 0.83, 0.9), surfaceNormal);
   float shade = onHead ? max(inSlot, 0.55 * smoothstep(0.86, 1.0, fromCentre)) : 0.0;
   lit = mix(lit, lit * (0.25 + 0.36 * paint.rgb), shade);
-  pixel = vec4(mix(lit, vec3(1.0), 0.8 * Glint(surfaceNormal) * (1.0 - shade)), 1.0);
+  pixel = vec4(mix(lit, vec3(1.0), 0.8 * Glint(surfaceNormal) * (1.0 - shade) * (1.0 - shade)), 1.0);
 }
 #endif

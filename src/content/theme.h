@@ -32,21 +32,21 @@ inline constexpr float barThickness = 0.3f;
 /// How much of a bar's side shows below its face.
 inline constexpr float barLip = 0.12f;
 inline constexpr float holeRadius = 0.24f;
-inline constexpr Color holeWall = Color::Hex(0x6b4526);
+inline constexpr Color holeWall = Color::Hex(0x9a6a3c);
 
 inline constexpr float headRadius = 0.4f;
 inline constexpr float shankRadius = 0.17f;
 
-inline constexpr Vec2 boxSize{4.3f, 1.8f};
+inline constexpr Vec2 boxSize{4.14f, 1.8f};
 inline constexpr float boxRadius = 0.5f;
 inline constexpr float boxLip = 0.18f;
 /// A box is paler than its screws, so that they stand out on it.
-inline constexpr float boxLightening = 0.16f;
+inline constexpr float boxLightening = 0.13f;
 inline constexpr float slotSpacing = 1.3f;
 inline constexpr float socketRadius = 0.36f;
 
-inline constexpr Color storage = Color::Hex(0x232a56);
-inline constexpr Color storageSocket = Color::Hex(0x3a4690);
+inline constexpr Color storage = Color::Hex(0x252c5b);
+inline constexpr Color storageSocket = Color::Hex(0x2d3674);
 inline constexpr float storageSpacing = 1;
 inline constexpr float storageHeight = 1.24f;
 

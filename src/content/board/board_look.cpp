@@ -5,7 +5,10 @@
 #include "content/board/board_materials.h"
 #include "content/board/board_meshes.h"
 #include "content/theme.h"
+#include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace look {
@@ -18,7 +21,7 @@ constexpr float stageZ = 20;
 constexpr float film = 0.01f;
 constexpr float holeScale = 0.7f;
 constexpr float pegScale = 1.2f;
-constexpr float lidZ = -0.5f;
+constexpr float lidZ = -1.2f;
 
 struct Piece {
   std::shared_ptr<Mesh> mesh;
@@ -57,11 +60,25 @@ Color ColorOf(int index) {
 
 Color Lighter(Color color, float share) { return Mix(color, {}, share); }
 
+// A driver finishes a shader when it is first drawn with. Drawing one of everything behind the backdrop
+// moves that wait from the first level's arrival into the scene's load.
+void PrimeShaders(SceneObject& parent) {
+  constexpr float seconds = 0.1f;
+  SceneObject& samples = parent.AddChild("samples");
+  samples.SetLocalPosition({0, 0, stageZ + 5});
+  Bar(samples, 1, {}, 0);
+  Screw(samples, 0);
+  Box(samples, 0);
+  samples.Add<SpriteRenderer>().sprite = Resources::Require<Sprite>("art/particles/puff");
+  samples.Destroy(seconds);
+}
+
 }  // namespace
 
 void Stage(SceneObject& parent) {
   AddPiece(parent, "backdrop", {meshes::Backdrop(), materials::Stage(), {0, 0, stageZ + 1}});
   AddPiece(parent, "panel", {meshes::Panel(), materials::Stage(), {0, 0, stageZ}});
+  PrimeShaders(parent);
 }
 
 void Bar(SceneObject& object, float length, const std::vector<float>& holeOffsets, int layer) {
@@ -96,20 +113,19 @@ void Box(SceneObject& object, int color) {
   const Color paint = Lighter(ColorOf(color), boxLightening);
   AddPiece(object, "body", {meshes::Slab(), materials::Plastic(), {}, paint});
   for (const float x : {-slotSpacing, 0.0f, slotSpacing}) {
-    AddDecal(object, "socket", materials::Socket(), {x, 0, -film}, socketRadius, Lighter(paint, 0.15f));
+    AddDecal(object, "socket", materials::Socket(), {x, 0, -film}, socketRadius, paint);
   }
-  AddShadow(object, boxShadow, boxSize, boxRadius, 1);
+  AddShadow(object, boxShadow, boxSize, boxRadius, meshes::slabDepth + film);
 }
 
 void Lid(SceneObject& object, int color) {
   const Color paint = Lighter(ColorOf(color), boxLightening);
-  AddPiece(object, "cover", {meshes::Slab(), materials::Plastic(), {0, boxLip / 2, lidZ - 1}, paint})
+  AddPiece(object, "cover", {meshes::Slab(), materials::Plastic(), {0, boxLip / 2, lidZ}, paint})
       .Object()
       .SetLocalScale({1.03f, 1.03f, 1});
-  AddPiece(
-      object, "handle",
-      {meshes::LidPlate(), materials::Plastic(), {0, boxLip / 2, lidZ - 1 - film}, Lighter(paint, 0.3f)});
-  AddShadow(object, lidShadow, boxSize, boxRadius, lidZ);
+  AddPiece(object, "handle",
+           {meshes::LidPlate(), materials::Plastic(), {0, boxLip / 2, lidZ - film}, Lighter(paint, 0.3f)});
+  AddShadow(object, lidShadow, boxSize, boxRadius, lidZ + meshes::slabDepth + film);
 }
 
 void StorageHole(SceneObject& object) {

@@ -56,7 +56,7 @@ std::shared_ptr<Material> Decal(int queue, Color (*paint)(Vec2 point)) {
 }
 
 Color PaintSocket(Vec2 point) {
-  const float floorLight = 0.22f + 0.2f * Within(point - Vec2(0.12f, -0.3f), 0.95f, 0.25f);
+  const float floorLight = 0.3f + 0.2f * Within(point - Vec2(0.12f, -0.3f), 0.95f, 0.25f);
   const float edgeLight = 0.72f + 0.28f * Sunniness(point);
   const float light = std::lerp(edgeLight, floorLight, Within(point, 1));
   return {light, light, light, Within(point, 1.14f)};
@@ -69,7 +69,7 @@ Color PaintHoleWall(Vec2 point) {
 
 Color PaintHoleRim(Vec2 point) {
   const float sunniness = Sunniness(point);
-  const float ring = Within(point, 1.24f, 0.12f) * (1 - Within(point, 0.98f));
+  const float ring = Within(point, 1.24f, 0.12f) * (1 - Within(point, 0.9f));
   return sunniness > 0 ? Color{}.WithAlpha(ring * sunniness * 0.65f)
                        : holeWall.WithAlpha(ring * -sunniness * 0.45f);
 }

@@ -44,7 +44,7 @@ const std::shared_ptr<Mesh>& Bar() {
   constexpr float radius = barWidth / 2;
   static const auto mesh =
       MeshBuilder()
-          .Extrude({{-0.5f, 0}, {0.5f, 0}}, {{radius, -barThickness / 2}, {radius, barThickness / 2}}, 5)
+          .Extrude({{-0.5f, 0}, {0.5f, 0}}, {{radius, -barThickness / 2}, {radius, barThickness / 2}}, 6)
           .Build();
   return mesh;
 }
@@ -63,14 +63,13 @@ const std::shared_ptr<Mesh>& Screw() {
 
 const std::shared_ptr<Mesh>& Slab() {
   constexpr float bevel = 0.2f;
-  constexpr float depth = 0.7f;
   static const auto mesh =
       MeshBuilder()
           .Extrude(Core(boxSize, boxRadius),
-                   {{boxRadius - bevel, 0, 7},
-                    {boxRadius, bevel, 62},
-                    {boxRadius, bevel, 90, Grey(0.92f)},
-                    {boxRadius, depth, 90, Grey(0.78f)}},
+                   {{boxRadius - bevel, 0, 15},
+                    {boxRadius, bevel, 55},
+                    {boxRadius, bevel, 90, Grey(1)},
+                    {boxRadius, slabDepth, 90, Grey(0.88f)}},
                    5)
           // The camera looks straight on, so the wall only shows where it is drawn down.
           .Edit([](Mesh::Vertex& vertex) { vertex.position.y -= vertex.position.z > bevel ? boxLip : 0; })

@@ -13,6 +13,8 @@ inline constexpr float headEdge = -0.29f;
 inline constexpr float neck = -0.15f;
 inline constexpr float tip = 0.3f;
 
+inline constexpr float slabDepth = 0.7f;
+
 const std::shared_ptr<Mesh>& Backdrop();
 const std::shared_ptr<Mesh>& Panel();
 

@@ -14,7 +14,6 @@ namespace {
 constexpr glm::ivec2 usualSize{486, 1080};
 constexpr glm::ivec2 smallestSize{180, 320};
 constexpr float shareOfDesktop = 0.9f;
-constexpr int smoothingSamples = 4;
 
 glm::ivec2 SizeForDesktop() {
   SDL_Rect desktop;
@@ -55,7 +54,7 @@ Window::Window(const Options& options)
       window(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
   const glm::ivec2 size = options.size.value_or(offscreen ? usualSize : SizeForDesktop());
-  if (!TryOpen(size, smoothingSamples) && !TryOpen(size, 0)) {
+  if (!TryOpen(size)) {
     throw FatalError(fmt::format("the graphics driver offers no OpenGL ES 3 ({})", SDL_GetError()));
   }
   if (!offscreen) {
@@ -89,16 +88,15 @@ void Window::Present() {
   }
 }
 
-bool Window::TryOpen(glm::ivec2 size, int samples) {
+bool Window::TryOpen(glm::ivec2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  // Depth and smoothing are in the renderer's own buffers; the window only gets the finished frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags =
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window.reset(

@@ -39,7 +39,7 @@ class Window {
     ~Video();
   };
 
-  bool TryOpen(glm::ivec2 size, int samples);
+  bool TryOpen(glm::ivec2 size);
   void Measure();
 
   bool offscreen;

@@ -7,7 +7,8 @@
 class Window;
 namespace gl {
 class Device;
-}
+class FrameTarget;
+}  // namespace gl
 
 /// Draws frames into a window, which must outlive it. Nothing else in the game needs a graphics context.
 class Renderer {
@@ -25,7 +26,7 @@ class Renderer {
   /// Draws what the main camera sees, and the overlay on top. `Window::Present` then shows it.
   void Draw(const DrawList& overlay);
 
-  /// The game area as last drawn. Call it before `Window::Present`.
+  /// The game area as last drawn. Throws before the first `Draw`.
   Texture Capture() const;
 
   const Counts& LastFrame() const { return counts; }
@@ -33,5 +34,6 @@ class Renderer {
  private:
   const Window& window;
   std::unique_ptr<gl::Device> device;
+  std::unique_ptr<gl::FrameTarget> target;
   Counts counts;
 };

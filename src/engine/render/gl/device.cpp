@@ -9,13 +9,14 @@
 namespace gl {
 namespace {
 
-constexpr Color barColor{0, 0, 0};
-
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void Clear(Color color, GLbitfield buffers) {
-  glClearColor(color.r, color.g, color.b, 1);
-  glClear(buffers);
+void Clip(const Rect& pixels, Vec2 screenSize) {
+  const auto snap = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, {}, screenSize))); };
+  const glm::ivec2 corner = snap(pixels.min);
+  const glm::ivec2 size = glm::max(snap(pixels.max) - corner, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 template <class T>
@@ -39,21 +40,10 @@ Device::Device()
   glDepthFunc(GL_LEQUAL);
 }
 
-void Device::BeginFrame(const Letterbox& newArea, Color background) {
-  area = newArea;
+void Device::DropOrphans() {
   meshes.DropOrphans();
   textures.DropOrphans();
   programs.DropOrphans();
-
-  const bool hasBars = area.size != area.windowSize;
-  glViewport(area.corner.x, area.corner.y, area.size.x, area.size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  Clear(hasBars ? barColor : background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (hasBars) {
-    Clip({{}, area.size});
-    Clear(background, GL_COLOR_BUFFER_BIT);
-  }
 }
 
 void Device::DrawWorld(const std::vector<WorldList::Batch>& batches, const Mat4& worldToClip) {
@@ -71,34 +61,19 @@ void Device::DrawWorld(const std::vector<WorldList::Batch>& batches, const Mat4&
   }
 }
 
-void Device::DrawOverlay(const DrawList& list) {
+void Device::DrawOverlay(const DrawList& list, Vec2 screenSize) {
   if (list.batches.empty()) return;
-  const Vec2 size = area.size;
   glDisable(GL_DEPTH_TEST);
-  Apply(*overlayMaterial, glm::ortho(0.0f, size.x, 0.0f, size.y));
+  Apply(*overlayMaterial, glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y));
   glBindVertexArray(overlayLayout);
   Stream(GL_ARRAY_BUFFER, overlayVertices, list.vertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, overlayIndices, list.indices);
   for (const DrawList::Batch& batch : list.batches) {
     Bind(batch.texture);
-    Clip(batch.clip);
+    Clip(batch.clip, screenSize);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(GLuint)));
   }
-}
-
-Texture Device::ReadGameArea() const {
-  Texture picture{area.size.x, area.size.y};
-  const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * picture.width;
-  picture.pixels.resize(rowBytes * picture.height);
-  glReadPixels(area.corner.x, area.corner.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
-  // The driver gives the bottom row first, and an alpha that means nothing on a screen.
-  const auto row = [&](int y) { return picture.pixels.begin() + y * rowBytes; };
-  for (int y = 0; y < picture.height / 2; ++y)
-    std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
-  for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
-  return picture;
 }
 
 void Device::Apply(const Material& material, const Mat4& worldToClip) {
@@ -120,16 +95,6 @@ void Device::Apply(const Material& material, const Mat4& worldToClip) {
 void Device::Bind(const std::shared_ptr<Texture>& texture) {
   const auto& shown = texture ? texture : white;
   textures.Of(shown).Bind(*shown);
-}
-
-void Device::Clip(const Rect& pixels) const {
-  const auto snap = [this](Vec2 point) {
-    return glm::ivec2(glm::round(glm::clamp(point, {}, Vec2(area.size))));
-  };
-  const glm::ivec2 corner = area.corner + snap(pixels.min);
-  const glm::ivec2 size = glm::max(snap(pixels.max) - snap(pixels.min), 0);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 }  // namespace gl

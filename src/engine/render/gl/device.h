@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/letterbox.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/world_list.h"
@@ -12,20 +11,18 @@ class Device {
  public:
   Device();
 
-  /// Paints the bars beside the game area, and the area itself with `background`.
-  void BeginFrame(const Letterbox& area, Color background);
+  /// Frees the copies of assets that are gone.
+  void DropOrphans();
+
   void DrawWorld(const std::vector<WorldList::Batch>& batches, const Mat4& worldToClip);
-  void DrawOverlay(const DrawList& list);
-  Texture ReadGameArea() const;
+  void DrawOverlay(const DrawList& list, Vec2 screenSize);
 
   int UploadedAssets() const { return meshes.Size() + textures.Size(); }
 
  private:
   void Apply(const Material& material, const Mat4& worldToClip);
   void Bind(const std::shared_ptr<Texture>& texture);
-  void Clip(const Rect& pixels) const;
 
-  Letterbox area;
   Cache<Shader, Program> programs;
   Cache<Mesh, MeshCopy> meshes;
   Cache<Texture, TextureCopy> textures;

@@ -43,6 +43,12 @@ Handle::Handle(Kind kind) : kind(kind) {
     case Kind::Texture:
       glGenTextures(1, &id);
       break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
     case Kind::VertexArray:
       glGenVertexArrays(1, &id);
       break;
@@ -65,6 +71,12 @@ Handle::~Handle() {
       break;
     case Kind::Texture:
       glDeleteTextures(1, &id);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &id);
       break;
     case Kind::VertexArray:
       glDeleteVertexArrays(1, &id);

@@ -14,7 +14,16 @@ namespace gl {
 /// Owns one object of the driver.
 class Handle {
  public:
-  enum class Kind { Buffer, Texture, VertexArray, Program, VertexStage, FragmentStage };
+  enum class Kind {
+    Buffer,
+    Texture,
+    Framebuffer,
+    Renderbuffer,
+    VertexArray,
+    Program,
+    VertexStage,
+    FragmentStage
+  };
 
   explicit Handle(Kind kind);
   Handle(const Handle&) = delete;

@@ -1,0 +1,77 @@
+#include "engine/render/gl/frame_target.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/core/errors.h"
+
+namespace gl {
+namespace {
+
+constexpr int smoothingSamples = 4;
+constexpr GLuint windowFrame = 0;
+
+}  // namespace
+
+FrameTarget::FrameTarget(glm::ivec2 size) : size(size) {
+  GLint mostSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+  const int samples = std::min(smoothingSamples, mostSamples);
+  Attach(world, worldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+  Attach(world, worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+  Attach(flat, flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+}
+
+void FrameTarget::BeginWorld(Color background) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, world);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FrameTarget::BeginOverlay() const { Copy(world, flat, {}); }
+
+void FrameTarget::Show(const Letterbox& area) const {
+  glDisable(GL_SCISSOR_TEST);
+  if (area.size != area.windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFrame);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  Copy(flat, windowFrame, area.corner);
+}
+
+Texture FrameTarget::Read() const {
+  Texture picture{size.x, size.y};
+  const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
+  picture.pixels.resize(rowBytes * size.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  // The driver gives the bottom row first, and an alpha that means nothing on a screen.
+  const auto row = [&](int y) { return picture.pixels.begin() + y * rowBytes; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+  return picture;
+}
+
+void FrameTarget::Attach(const Handle& frame, const Handle& store, unsigned role, unsigned format,
+                         int samples) const {
+  glBindRenderbuffer(GL_RENDERBUFFER, store);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, store);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw FatalError(fmt::format("the graphics driver cannot draw at {}x{}", size.x, size.y));
+  }
+}
+
+void FrameTarget::Copy(unsigned from, unsigned to, glm::ivec2 corner) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace gl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/platform/letterbox.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/texture.h"
+
+namespace gl {
+
+/// Where a frame of one size is put together. The world is drawn with several samples to a pixel and the
+/// overlay with one: its pictures bring their own soft edges, and a dimmed screen costs a quarter as much.
+class FrameTarget {
+ public:
+  /// Throws `FatalError` when the driver cannot draw at that size.
+  explicit FrameTarget(glm::ivec2 size);
+
+  glm::ivec2 Size() const { return size; }
+
+  void BeginWorld(Color background) const;
+  void BeginOverlay() const;
+
+  /// Copies the frame into the window and paints the bars beside it.
+  void Show(const Letterbox& area) const;
+
+  Texture Read() const;
+
+ private:
+  void Attach(const Handle& frame, const Handle& store, unsigned role, unsigned format, int samples) const;
+  void Copy(unsigned from, unsigned to, glm::ivec2 corner) const;
+
+  glm::ivec2 size;
+  Handle world{Handle::Kind::Framebuffer};
+  Handle worldColor{Handle::Kind::Renderbuffer};
+  Handle worldDepth{Handle::Kind::Renderbuffer};
+  Handle flat{Handle::Kind::Framebuffer};
+  Handle flatColor{Handle::Kind::Renderbuffer};
+};
+
+}  // namespace gl
