@@ -2,7 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/errors.h"
@@ -33,6 +38,18 @@ void ChooseVideoDriver(bool offscreen) {
   }
 }
 
+// The graphics driver is unloaded with the window, and a leak checker then takes all that the driver's
+// statics held for lost. Keeping it loaded needs no suppressions, which could hide leaks of our own.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<decltype(names)*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -57,6 +74,7 @@ Window::Window(const Options& options)
   if (!TryOpen(size)) {
     throw FatalError(fmt::format("the graphics driver offers no OpenGL ES 3 ({})", SDL_GetError()));
   }
+  KeepLibrariesLoaded();
   if (!offscreen) {
     SDL_SetWindowMinimumSize(window.get(), smallestSize.x, smallestSize.y);
     SDL_ShowWindow(window.get());

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvases.h"
 #include "engine/core/errors.h"
+#include "engine/particles/canvas_particles.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
@@ -137,6 +140,20 @@ TEST_F(RendererTest, SpritesAndParticlesShowInTheWorld) {
   EXPECT_EQ(PixelAtWorld({-0.9f, -1.9f}), blue);
   EXPECT_EQ(PixelAtWorld({1.1f, 0}), black);
   EXPECT_EQ(PixelAtWorld({3, 5}), green);
+}
+
+TEST_F(RendererTest, CanvasParticlesShowOnTheCanvasAlone) {
+  SceneObject& effect = SceneObject::Create("canvas").Add<Canvas>().Object().AddChild("effect");
+  // At this width six canvas units make a pixel. As a point of the world, the place is in view too.
+  effect.SetPosition({4, 6, 0});
+  effect.Add<CanvasParticles>().System().settings = {.burst = 1, .size = {36}, .colors = {Color::Hex(green)}};
+  Draw();
+  EXPECT_EQ(renderer.LastFrame().drawCalls, 0);
+  DrawList overlay;
+  Canvases::Paint(overlay);
+  Draw(overlay);
+  EXPECT_EQ(Pixel({6, 8}), green);
+  EXPECT_EQ(Pixel({7, 8}), black);
 }
 
 TEST_F(RendererTest, AMissingOrBrokenShaderIsFatal) {
