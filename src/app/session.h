@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/settings.h"
+
+class RewardServer;
 
 /// One run of the whole game: it wires the layers together and asks for the first scene. The caller then
 /// steps the engine, with a window or without. One to a process.
@@ -12,4 +15,10 @@ class Session {
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+
+ private:
+  /// Tells the reward layer its settings, and starts the stand-in server when they name no other.
+  void ConnectRewardLayer(const Settings& settings, const std::string& dataDir);
+
+  std::unique_ptr<RewardServer> standInServer;
 };

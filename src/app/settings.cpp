@@ -17,6 +17,7 @@ void LayOver(Settings& settings, const std::string& path) {
   text << file.rdbuf();
   try {
     OverlayJson(Json::Parse(text.str()), settings, Reading::Strict);
+    settings.ServerConfig::Check();
   } catch (const JsonError& error) {
     throw FatalError(fmt::format("{}: {}", path, error.what()));
   }

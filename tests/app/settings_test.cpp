@@ -28,6 +28,12 @@ TEST_F(SettingsFile, IsLaidOverTheShippedSettings) {
   EXPECT_EQ(settings.privacyUrl, "https://example.com/privacy-policy/");
 }
 
+TEST_F(SettingsFile, TakesHttpsRootsAnywhereAndHttpOnLoopback) {
+  for (const char* root : {"https://example.com/api", "http://127.0.0.1:81", "http://localhost", "http://[::1]:81"}) {
+    EXPECT_EQ(Load(Json::Object({{"baseUrl", root}}).Text()).baseUrl, root);
+  }
+}
+
 TEST_F(SettingsFile, AFaultNamesTheFileAndTheKey) {
   const struct {
     const char* text;
@@ -35,6 +41,13 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheKey) {
   } cases[] = {
       {R"({"colour": 1})", "colour"},
       {R"({"termsUrl": 7})", "termsUrl"},
+      {R"({"aesKey": "0123456789abcdef"})", "aesKey"},
+      {R"({"signSalt": "short"})", "signSalt"},
+      {R"({"baseUrl": "http://example.com"})", "baseUrl"},
+      {R"({"baseUrl": "http://127.0.0.1@example.com"})", "baseUrl"},
+      {R"({"baseUrl": "http://127.0.0.1.example.com"})", "baseUrl"},
+      {R"({"baseUrl": "https://example.com/"})", "baseUrl"},
+      {R"({"pushUrl": "file://localhost/tmp"})", "pushUrl"},
       {R"({"termsUrl": )", "own.json"},
   };
   for (const auto& bad : cases) {

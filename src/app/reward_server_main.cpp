@@ -1,0 +1,41 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "app/options.h"
+#include "app/settings.h"
+#include "standin/reward_server/reward_server.h"
+
+namespace {
+
+int Serve(const Options& options, int port) {
+  // Blocked before the server's threads start, so that they inherit it and only the wait below is told.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  const RewardServer server(LoadSettings(options.configFile),
+                            options.dataDir.empty() ? DefaultDataDir() : options.dataDir, port);
+  fmt::print("listening on {}\n", server.Root());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Boltfall's stand-in reward server. It serves this machine only and moves no money.",
+                       "reward-server");
+  Options options;
+  int port = 0;
+  commandLine.add_option("--port", port, "The port to listen on; 0, the default, picks a free one")
+      ->check(CLI::Range(0, 65535));
+  options.AddStateOptions(commandLine);
+  return RunProgram(commandLine, argc, argv, [&] { return Serve(options, port); });
+}

@@ -1,0 +1,34 @@
+#include "sdk/client/redaction.h"
+
+#include "foundation/text/strings.h"
+#include "sdk/record/os_data_manager.h"
+
+namespace {
+
+Json WithoutTokenMembers(const Json& json) {
+  if (json.IsArray()) {
+    Json::List items;
+    for (const Json& item : json.Items()) items.push_back(WithoutTokenMembers(item));
+    return Json::Array(std::move(items));
+  }
+  if (!json.IsObject()) return json;
+  Json::Fields members;
+  for (const auto& [key, member] : json.Members()) {
+    if (key != "accessToken" && key != "access_token") members.emplace_back(key, WithoutTokenMembers(member));
+  }
+  return Json::Object(std::move(members));
+}
+
+}  // namespace
+
+std::string WithoutToken(const std::string& text) {
+  std::string safe;
+  try {
+    safe = WithoutTokenMembers(Json::Parse(text)).Text();
+  } catch (const JsonError&) {
+    // In broken JSON there is no telling where a token ends.
+    safe = text.substr(0, std::min(text.find("accessToken"), text.find("access_token")));
+  }
+  const std::string token = OSDataManager::I()->access_token().value_or("");
+  return token.empty() ? safe : Strings::ReplaceAll(safe, token, "***");
+}

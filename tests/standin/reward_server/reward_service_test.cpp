@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/errors.h"
+#include "sdk/client/http_request.h"
+#include "sdk/record/os_data_manager.h"
+#include "support/network.h"
+#include "support/server/client_setup.h"
+#include "support/server/test_reward_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Items of Brazil's first provider.
+constexpr int onceADay = 101;
+constexpr int oneReal = 102;
+constexpr int withCommission = 104;
+constexpr int typed = 106;
+
+template <class Response>
+auto DataOf(Reply<Response> reply) {
+  const Response response = Await(reply).value();
+  EXPECT_EQ(response.code, "2000") << response.msg << response.notice.msg;
+  return response.data.value();
+}
+
+WithdrawalRequestData Ask(int item, int typedAmount = 0) {
+  return {.withdrawalType = item == typed ? AmountType::typed : AmountType::fixed,
+          .accountNo = "ana@example.com",
+          .customWithdrawalAmount = typedAmount,
+          .paymentProviderId = item / 100,
+          .paymentProviderItemId = item};
+}
+
+struct StandInServer : testing::Test {
+  StandInServer() {
+    SetUpClient(server.Config());
+    DataOf(Api().Login());
+  }
+
+  static HttpRequest& Api() { return *HttpRequest::I(); }
+  static int Coins() { return DataOf(Api().GetUserInfo()).udCoin; }
+  static auto History(int status = 0) { return DataOf(Api().WithdrawalRecord({.status = status})).record; }
+
+  static int EarnAtLeast(int coins) {
+    while (Coins() < coins) DataOf(Api().Reward({"COMMON"}));
+    return Coins();
+  }
+
+  std::string Sealed(const std::string& text) const { return Protocol::Seal(text, server.Config().aesKey); }
+
+  Task<WebResponse> Post(const std::string& target, const std::string& body) const {
+    return Web::Send({.url = server.Root() + target, .body = body, .headers = {{"access_token", *Api().access_token()}}});
+  }
+
+  Json Read(Task<WebResponse> sent) const {
+    return Json::Parse(Protocol::Unseal(Await(sent).body, server.Config().aesKey));
+  }
+
+  TestRewardServer server;
+};
+
+TEST_F(StandInServer, KeepsOneAccountPerDeviceAcrossRuns) {
+  const int coins = EarnAtLeast(1);
+  const std::string firstToken = *Api().access_token();
+  server.Restart();
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(DataOf(Api().Login()).udCoin, coins);
+
+  DeviceInfo& device = *OSDataManager::I()->deviceInfo;
+  for (const std::string token : {firstToken.c_str(), "' OR ''='"}) {
+    Api().SetAccessToken(token);
+    EXPECT_EQ(Await(Api().GetUserInfo())->code, "4001");
+  }
+
+  device.androidId = "device-two";
+  device.locale = "ru_RU";
+  const LoginData other = DataOf(Api().Login());
+  EXPECT_EQ(other.udCoin, 0);
+  EXPECT_EQ(other.currencyCode, "RUB");
+  device.androidId = "device-one";
+  EXPECT_EQ(Await(Api().GetUserInfo())->code, "4001");
+}
+
+TEST_F(StandInServer, RefusesADeviceRecordSignedWithAnotherSalt) {
+  ServerConfig config = server.Config();
+  config.signSalt = "another_salt_456";
+  SetUpClient(config);
+  EXPECT_EQ(Await(Api().GetUserInfo())->code, "4003");
+  EXPECT_FALSE(Await(Api().Login())->data);
+}
+
+TEST_F(StandInServer, ThreeVideosPayForAnOrderThatCompletesAfterAMinute) {
+  const RewardData first = DataOf(Api().Reward({"COMMON"}));
+  EXPECT_EQ(ToJson(first), R"({"udAmount":"0.20","rewardAmount":"0.20","udCoin":"2000","rewardCoin":"2000",)"
+                           R"("currencyCode":"BRL","doubleSwitch":"t"})");
+  EXPECT_EQ(DataOf(Api().Reward({"DOUBLE"})).doubleSwitch, "f");
+  EXPECT_EQ(DataOf(Api().Reward({"COMMON"})).udCoin, "6200");
+
+  const WithdrawalData order = DataOf(Api().Withdrawal(Ask(onceADay)));
+  EXPECT_EQ(order.udCoin, 1200);
+  server.PassSeconds(59);
+  const WithdrawalInfoData info = DataOf(Api().WithdrawalInfo());
+  EXPECT_EQ(info.udAmount, 0.12f);
+  EXPECT_EQ(info.udPendingAmount, 0.5f);
+  EXPECT_EQ(info.paymentProviders.at(0).items.at(0).remainTimes, 0);
+  EXPECT_THAT(History(OrderStatus::underReview), SizeIs(1));
+  EXPECT_THAT(History(OrderStatus::completed), IsEmpty());
+
+  server.PassSeconds(1);
+  DataOf(Api().ChangeCountry({"ID"}));
+  EXPECT_EQ(DataOf(Api().WithdrawalInfo()).udPendingAmount, 0);
+  EXPECT_EQ(History(OrderStatus::completed).at(0).currencyCode, "BRL");
+  EXPECT_EQ(DataOf(Api().WithdrawalOrderQuery({std::stoi(order.orderId)})).status, OrderStatus::completed);
+}
+
+TEST_F(StandInServer, RefusesWithANoticeWhatBalanceLimitsOrTimesDoNotAllow) {
+  EarnAtLeast(55000);
+  const int coins = DataOf(Api().Withdrawal(Ask(onceADay))).udCoin;
+  // Enough for the amount with a commission, but not for both.
+  ASSERT_TRUE(coins >= 50000 && coins < 52500) << coins;
+
+  const struct {
+    WithdrawalRequestData request;
+    const char* notice;
+  } cases[] = {
+      {Ask(withCommission), "balance"},
+      {Ask(typed, 6), "balance"},
+      {Ask(typed, 2), "from BRL 3 to 50"},
+      {Ask(typed, -3), "from BRL 3 to 50"},
+      {Ask(typed, INT_MAX), "from BRL 3 to 50"},
+      {Ask(onceADay), "today"},
+      {Ask(302), "not available"},
+      {{1, " ", "", "", "", "", 0, 1, oneReal}, "account"},
+      {{1, "key", "", "", "TAX_ID", "7", 0, 2, 201}, "full name"},
+      {{1, "key", "", "Ana", "OTHER", "7", 0, 2, 201}, "document"},
+  };
+  for (const auto& [request, notice] : cases) {
+    const auto answer = Await(Api().Withdrawal(request)).value();
+    EXPECT_EQ(answer.code, "5000") << notice;
+    EXPECT_THAT(answer.notice.msg, testing::HasSubstr(notice));
+  }
+  EXPECT_EQ(Coins(), coins);
+
+  server.PassSeconds(24 * 3600);
+  EXPECT_EQ(DataOf(Api().Withdrawal(Ask(onceADay))).reduceCoin, 5000);
+  EXPECT_EQ(DataOf(Api().Withdrawal(Ask(typed, 3))).reduceCoin, 30000);
+  EXPECT_EQ(DataOf(Api().Withdrawal({1, "key", "", "Ana", "TAX_ID", "7", 0, 2, 201})).reduceCoin, 12500);
+  EXPECT_EQ(Coins(), coins - 47500);
+  EXPECT_EQ(DataOf(Api().WithdrawalRecord({.pageNum = 2, .pageSize = 1})).record.at(0).amount, 3);
+}
+
+TEST_F(StandInServer, TheTransportsSecondAttemptIsBookedOnce) {
+  const int coins = EarnAtLeast(20000);
+  server.LoseAnswer("/withdrawal/obtain", 1);
+  EXPECT_EQ(DataOf(Api().Withdrawal(Ask(oneReal))).udCoin, coins - 10000);
+  EXPECT_THAT(server.Requests("/withdrawal/obtain"), SizeIs(2));
+  EXPECT_THAT(History(), SizeIs(1));
+}
+
+TEST_F(StandInServer, ParallelWithdrawalsNeverOverdrawOrPayTwice) {
+  const int coins = EarnAtLeast(20000);
+  const std::string target = "/withdrawal/obtain" + Api().urlBase();
+  std::vector<std::pair<Task<WebResponse>, Task<WebResponse>>> twins;
+  for (int i = 0; i < 16; ++i) {
+    WithdrawalRequestData request = Ask(oneReal);
+    request.accountNo += std::to_string(i);
+    const std::string body = Sealed(ToJson(request));
+    twins.emplace_back(Post(target, body), Post(target, body));
+  }
+  int paid = 0;
+  for (const auto& [one, other] : twins) {
+    EXPECT_EQ(Read(one).Text(), Read(other).Text());
+    paid += Read(one)["code"] == "2000";
+  }
+  EXPECT_EQ(paid, 2);
+  EXPECT_THAT(History(), SizeIs(2));
+  EXPECT_EQ(Coins(), coins - 20000);
+}
+
+TEST_F(StandInServer, GarbageIsRefusedAndChangesNothing) {
+  const int coins = EarnAtLeast(10000);
+  const std::string garbage[] = {
+      "",
+      "***",
+      Protocol::Seal("{}", "another key of 24 bytes."),
+      Sealed("no JSON"),
+      Sealed(R"({"ts": [], "scene": 1, "countryCode": 1, "status": "", "orderId": "", "accountNo": 1})"),
+      Sealed(R"({"ts": 1e999})"),
+      Sealed(std::string(2000, '[') + std::string(2000, ']')),
+  };
+  for (const std::string path : {"/user/changeCountry", "/reward/imp", "/st", "/push", "/withdrawal/obtain",
+                                 "/withdrawal/record", "/withdrawal/order/query"}) {
+    for (const std::string& text : garbage) {
+      SCOPED_TRACE(path + " " + text.substr(0, 40));
+      EXPECT_EQ(Read(Post(path + Api().urlBase(), text))["code"], "4000");
+      EXPECT_EQ(Read(Post(path + "?info=" + Protocol::ToUrlSafe(text), Sealed("{}")))["code"], "4000");
+    }
+  }
+  EXPECT_EQ(Await(Post("/st" + Api().urlBase(), std::string(100000, 'A'))).status, 413);
+  EXPECT_EQ(Await(Post("/withdrawal/info" + Api().urlBase(), "")).status, 404);
+  for (const char* path : {"/pictures/..%2fpictures%2fflag_br.png", "/pictures/flag_br.svg", "/pictures/none.png"}) {
+    EXPECT_EQ(Await(Web::Send({.url = server.Root() + path})).status, 404) << path;
+  }
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(StandInServer, OffersEveryInputKindAndServesEveryPicture) {
+  std::set<std::string> pictures;
+  std::set<std::string> inputKinds;
+  for (const ChangeCountryData& country : DataOf(Api().GetChangeCountryList()).detail) {
+    DataOf(Api().ChangeCountry({country.countryCode}));
+    const WithdrawalInfoData info = DataOf(Api().WithdrawalInfo());
+    pictures.insert({country.nationalFlagUrl, info.nationalFlagUrl});
+    pictures.insert(country.paymentProvidersLogoUrl.begin(), country.paymentProvidersLogoUrl.end());
+    for (const PaymentProviders& provider : info.paymentProviders) {
+      pictures.insert(provider.logoUrl);
+      inputKinds.insert(provider.inputParams.accountNo.inputType);
+    }
+  }
+  for (const auto& product : DataOf(Api().ProductReferral()).products) pictures.insert(product.iconUrl);
+
+  EXPECT_THAT(inputKinds, ElementsAre("EMAIL", "NUMBER", "PHONE_NUMBER", "TEXT"));
+  EXPECT_THAT(pictures, SizeIs(3 + 6 + 4));
+  for (const std::string& url : pictures) EXPECT_EQ(Await(Web::DownloadPicture(url)).error, "") << url;
+  EXPECT_EQ(Await(Api().ChangeCountry({"XX"}))->code, "5000");
+}
+
+TEST_F(StandInServer, ASecondServerCannotTakeItsPort) {
+  const int port = std::stoi(server.Root().substr(server.Root().rfind(':') + 1));
+  EXPECT_THROW(LoopbackServer({}, port), FatalError);
+}
+
+}  // namespace
