@@ -21,7 +21,8 @@ TEST(RewardServer, RunsInsideTheGameOnItsClockWhenNoOtherIsNamed) {
   HttpRequest& api = *HttpRequest::I();
   ASSERT_EQ(Await(api.Login()).value().code, "2000");
   for (int video = 0; video < 3; ++video) Await(api.Reward({}));
-  Await(api.Withdrawal({.withdrawalType = 1, .accountNo = "a", .paymentProviderId = 1, .paymentProviderItemId = 101}));
+  Await(api.Withdrawal(
+      {.withdrawalType = 1, .accountNo = "a", .paymentProviderId = 1, .paymentProviderItemId = 101}));
   const auto status = [&] { return Await(api.WithdrawalRecord({}))->data.value().record.at(0).status; };
   EXPECT_EQ(status(), OrderStatus::underReview);
   RunFor(120);

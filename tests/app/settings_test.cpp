@@ -29,7 +29,8 @@ TEST_F(SettingsFile, IsLaidOverTheShippedSettings) {
 }
 
 TEST_F(SettingsFile, TakesHttpsRootsAnywhereAndHttpOnLoopback) {
-  for (const char* root : {"https://example.com/api", "http://127.0.0.1:81", "http://localhost", "http://[::1]:81"}) {
+  for (const char* root :
+       {"https://example.com/api", "http://127.0.0.1:81", "http://localhost", "http://[::1]:81"}) {
     EXPECT_EQ(Load(Json::Object({{"baseUrl", root}}).Text()).baseUrl, root);
   }
 }

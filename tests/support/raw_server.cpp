@@ -14,7 +14,8 @@ bool IsWhole(const std::string& request) {
   const std::size_t headEnd = request.find("\r\n\r\n");
   if (headEnd == request.npos) return false;
   const std::size_t header = request.find(lengthHeader);
-  return header > headEnd || request.size() >= headEnd + 4 + std::stoul(request.substr(header + lengthHeader.size()));
+  return header > headEnd ||
+         request.size() >= headEnd + 4 + std::stoul(request.substr(header + lengthHeader.size()));
 }
 
 std::string ReadRequest(int caller) {
@@ -28,11 +29,13 @@ std::string ReadRequest(int caller) {
 
 }  // namespace
 
-RawServer::RawServer(std::optional<std::string> reply) : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawServer::RawServer(std::optional<std::string> reply)
+    : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* any = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener, any, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, any, &size) != 0) {
+  if (bind(listener, any, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+      getsockname(listener, any, &size) != 0) {
     throw std::runtime_error("cannot listen on loopback");
   }
   root = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
@@ -46,8 +49,8 @@ RawServer::~RawServer() {
 }
 
 std::string RawServer::Http(int status, const std::string& body, const std::string& headers) {
-  return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(),
-                     headers, body);
+  return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status,
+                     body.size(), headers, body);
 }
 
 std::vector<std::string> RawServer::Requests() const {

@@ -10,7 +10,9 @@ namespace Crypto {
 namespace {
 
 unsigned char* Raw(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* Raw(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
 std::string ToHex(std::string_view bytes) {

@@ -21,7 +21,9 @@ CURLM* Multi() { return Forever<Client>().multi; }
 
 int transferCount = 0;
 
-bool IsOneLine(const std::string& text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
+bool IsOneLine(const std::string& text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos;
+}
 
 }  // namespace
 

@@ -17,7 +17,9 @@ constexpr int largestPictureSide = 1024;
 bool KeepsMethod(int redirectStatus) { return redirectStatus == 307 || redirectStatus == 308; }
 
 /// Drawings are not taken from the network: a short one can take any time to rasterise.
-bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8"); }
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+}
 
 /// Aims the request at where a redirect points. False when that is no place to go.
 bool Redirect(WebRequest& request, int status, const std::string& location) {
@@ -52,7 +54,8 @@ Task<WebResponse> Send(WebRequest request) {
 }
 
 Task<PictureResponse> DownloadPicture(std::string url) {
-  const WebResponse response = co_await Send({.url = std::move(url), .timeoutSeconds = pictureTimeoutSeconds});
+  const WebResponse response =
+      co_await Send({.url = std::move(url), .timeoutSeconds = pictureTimeoutSeconds});
   if (!response.Succeeded()) co_return {.error = response.error};
   auto texture = IsPngOrJpeg(response.body) ? Picture::Decode(response.body, largestPictureSide) : nullptr;
   if (!texture) co_return {.error = "the answer is no picture, or too large a one"};

@@ -12,7 +12,8 @@ namespace {
 std::optional<std::string> LoggedPageAddress() {
   const auto& strategy = OSDataManager::I()->ADStrategyResponseData();
   if (!strategy || !strategy->data || strategy->data->interactiveAdUrl.empty()) return std::nullopt;
-  std::string address = Strings::ReplaceAll(strategy->data->interactiveAdUrl, "__GAID__", ReadAdvertisingId());
+  std::string address =
+      Strings::ReplaceAll(strategy->data->interactiveAdUrl, "__GAID__", ReadAdvertisingId());
   Log::Info("interactiveAdUrl {}", address);
   return address;
 }

@@ -27,7 +27,9 @@ std::string HttpRequest::urlBase() const {
                          device ? DeviceInfo::AesEncrypt(*device, aesKey) : "");
 }
 
-const std::optional<std::string>& HttpRequest::access_token() const { return OSDataManager::I()->access_token(); }
+const std::optional<std::string>& HttpRequest::access_token() const {
+  return OSDataManager::I()->access_token();
+}
 
 void HttpRequest::SetAccessToken(std::optional<std::string> token) {
   Log::Info("access_token {}", token ? "stored" : "cleared");
@@ -39,7 +41,8 @@ std::string HttpRequest::GetMD5_32(const std::string& input) { return DeviceInfo
 Task<std::optional<std::string>> HttpRequest::Exchange(Call call) {
   if (call.waitsForToken) co_await WaitUntil([this] { return access_token().has_value(); });
   const std::string url = (call.isPush ? pushUrl : baseUrl) + call.path + urlBase();
-  const auto sent = call.body ? _http.Post(url, DeviceInfo::AesEncrypt(*call.body, aesKey, false)) : _http.Get(url);
+  const auto sent =
+      call.body ? _http.Post(url, DeviceInfo::AesEncrypt(*call.body, aesKey, false)) : _http.Get(url);
   std::string answer = co_await sent;
   if (answer == Http::failure) co_return std::nullopt;
   co_return answer;
@@ -94,7 +97,8 @@ Reply<WithdrawalResponseData> HttpRequest::Withdrawal(const WithdrawalRequestDat
   return Ask<WithdrawalResponseData>({"/withdrawal/obtain", ToJson(request)});
 }
 
-Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(const WithdrawalRecordRequestData& request) {
+Reply<WithdrawalRecordResponseData> HttpRequest::WithdrawalRecord(
+    const WithdrawalRecordRequestData& request) {
   return Ask<WithdrawalRecordResponseData>({"/withdrawal/record", ToJson(request)});
 }
 
@@ -102,9 +106,12 @@ Reply<WithdrawalInfoResponseData> HttpRequest::WithdrawalInfo() {
   return Ask<WithdrawalInfoResponseData>({"/withdrawal/info"});
 }
 
-Reply<WithdrawalOrderQueryResponseData> HttpRequest::WithdrawalOrderQuery(const WithdrawalOrderQueryRequestData& request) {
-  return Ask<WithdrawalOrderQueryResponseData>(
-      {.path = "/withdrawal/order/query", .body = ToJson(request), .waitsForToken = false, .logsAnswer = false});
+Reply<WithdrawalOrderQueryResponseData> HttpRequest::WithdrawalOrderQuery(
+    const WithdrawalOrderQueryRequestData& request) {
+  return Ask<WithdrawalOrderQueryResponseData>({.path = "/withdrawal/order/query",
+                                                .body = ToJson(request),
+                                                .waitsForToken = false,
+                                                .logsAnswer = false});
 }
 
 Reply<ADStrategyResponseData> HttpRequest::Strategy(const ADStrategyRequestData& request) {

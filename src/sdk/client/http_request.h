@@ -27,7 +27,8 @@ class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
   Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& request);
   Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& request);
   Reply<WithdrawalInfoResponseData> WithdrawalInfo();
-  Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery(const WithdrawalOrderQueryRequestData& request);
+  Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery(
+      const WithdrawalOrderQueryRequestData& request);
   Reply<ADStrategyResponseData> Strategy(const ADStrategyRequestData& request);
   Reply<IpInfoResponseData> IpInfo();
   Reply<ProductReferralResponseData> ProductReferral();

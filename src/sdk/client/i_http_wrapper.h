@@ -25,7 +25,8 @@ class IHttpWrapper {
   virtual Reply<ChangeCountryResponseData> ChangeCountry(const ChangeCountryRequestData& request) = 0;
   virtual Reply<RewardResponseData> Reward(const RewardRequestData& request) = 0;
   virtual Reply<WithdrawalResponseData> Withdrawal(const WithdrawalRequestData& request) = 0;
-  virtual Reply<WithdrawalRecordResponseData> WithdrawalRecord(const WithdrawalRecordRequestData& request) = 0;
+  virtual Reply<WithdrawalRecordResponseData> WithdrawalRecord(
+      const WithdrawalRecordRequestData& request) = 0;
   virtual Reply<WithdrawalInfoResponseData> WithdrawalInfo() = 0;
   virtual Reply<WithdrawalOrderQueryResponseData> WithdrawalOrderQuery() = 0;
   virtual Reply<ADStrategyResponseData> Strategy(const ADStrategyRequestData& request) = 0;

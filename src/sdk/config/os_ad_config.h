@@ -33,4 +33,8 @@ struct OSAdConfig {
 
   static constexpr const char* resourcePath = "OSAdConfig/OSAdConfig";
 };
-BOOST_DESCRIBE_STRUCT(OSAdConfig, (), (Test, Debug, maxKey, maxRewardAd, maxInterAd, maxBannerAd, maxOpenAd, isKey, toponKey, toponID, toponReward, toponInter, Admob, appID, serverURL, appcode, APIKey, TenjinSymbol, UserAgreement, UserPrivacy, ProductName, PackageName, Version, BuildVersion))
+BOOST_DESCRIBE_STRUCT(OSAdConfig, (),
+                      (Test, Debug, maxKey, maxRewardAd, maxInterAd, maxBannerAd, maxOpenAd, isKey, toponKey,
+                       toponID, toponReward, toponInter, Admob, appID, serverURL, appcode, APIKey,
+                       TenjinSymbol, UserAgreement, UserPrivacy, ProductName, PackageName, Version,
+                       BuildVersion))

@@ -20,7 +20,8 @@ std::string DeviceInfo::AesEncrypt(DeviceInfo& deviceInfo, const std::string& si
   return AesEncrypt(ToJson(deviceInfo), signKey, true);
 }
 
-std::string DeviceInfo::AesEncrypt(const std::string& str, const std::string& aesKey, bool isurl_safe_base64) {
+std::string DeviceInfo::AesEncrypt(const std::string& str, const std::string& aesKey,
+                                   bool isurl_safe_base64) {
   std::string sealed = Protocol::Seal(str, aesKey);
   if (isurl_safe_base64) sealed = Protocol::ToUrlSafe(sealed);
   if (!sealed.empty()) Log::Info("Encrypted: {}", sealed);

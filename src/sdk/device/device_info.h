@@ -59,4 +59,7 @@ struct DeviceInfo {
   /// URL-safe base64 to standard base64, not to bytes.
   static std::optional<std::string> UrlDecode(const std::string& str);
 };
-BOOST_DESCRIBE_STRUCT(DeviceInfo, (), (h, w, dpi, bundle, vc, vn, language, os, osv, locale, contype, androidId, brand, vendor, model, mac, adb, root, vpn, mcc, tz, ifa, st, ts, referrer, emulator, channel, userSrc, ue, tedid, vs, imei, imeimd5, a11y, insteller, op))
+BOOST_DESCRIBE_STRUCT(DeviceInfo, (),
+                      (h, w, dpi, bundle, vc, vn, language, os, osv, locale, contype, androidId, brand,
+                       vendor, model, mac, adb, root, vpn, mcc, tz, ifa, st, ts, referrer, emulator, channel,
+                       userSrc, ue, tedid, vs, imei, imeimd5, a11y, insteller, op))

@@ -37,4 +37,7 @@ struct URLInfoData {
   std::string st;
   std::string tz;
 };
-BOOST_DESCRIBE_STRUCT(URLInfoData, (), (h, w, dpi, bundle, vc, vn, cid, language, os, osv, op, locale, contype, ts, androidid, brand, vendor, model, imei, imeimd5, mac, adb, root, a11y, vpn, mcc, vs, referrer, ifa, insteller, st, tz))
+BOOST_DESCRIBE_STRUCT(URLInfoData, (),
+                      (h, w, dpi, bundle, vc, vn, cid, language, os, osv, op, locale, contype, ts, androidid,
+                       brand, vendor, model, imei, imeimd5, mac, adb, root, a11y, vpn, mcc, vs, referrer, ifa,
+                       insteller, st, tz))

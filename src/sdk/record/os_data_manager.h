@@ -59,8 +59,12 @@ class OSDataManager : public OrvixUtils::Singleton<OSDataManager>, public Record
   const std::optional<std::string>& access_token() const { return data.access_token; }
   void SetAccessToken(std::optional<std::string> value) { Edit().access_token = std::move(value); }
 
-  const std::optional<::ADStrategyResponseData>& ADStrategyResponseData() const { return data.aDStrategyResponseData; }
-  void SetADStrategyResponseData(std::optional<::ADStrategyResponseData> value) { Edit().aDStrategyResponseData = std::move(value); }
+  const std::optional<::ADStrategyResponseData>& ADStrategyResponseData() const {
+    return data.aDStrategyResponseData;
+  }
+  void SetADStrategyResponseData(std::optional<::ADStrategyResponseData> value) {
+    Edit().aDStrategyResponseData = std::move(value);
+  }
 
   /// The client id. Made on the first read, and saved only along with some later change.
   const std::string& cid();

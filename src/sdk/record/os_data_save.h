@@ -26,4 +26,7 @@ struct OSDataSave {
 
   using WithDrawList = OrvixUtils::SerializableDictionary<std::string, int>;
 };
-BOOST_DESCRIBE_STRUCT(OSDataSave, (), (access_token, st, udCoin, udAmount, cid, aDStrategyResponseData, passLvNotShowADNum, failNum_Ad, resetNum_Ad, isTutorial_WithDraw, isRate, isLogin, isFistLookAd, tenjinConnectCount, maxAppKey, topOnAppKey, loginRecordStrategy))
+BOOST_DESCRIBE_STRUCT(OSDataSave, (),
+                      (access_token, st, udCoin, udAmount, cid, aDStrategyResponseData, passLvNotShowADNum,
+                       failNum_Ad, resetNum_Ad, isTutorial_WithDraw, isRate, isLogin, isFistLookAd,
+                       tenjinConnectCount, maxAppKey, topOnAppKey, loginRecordStrategy))

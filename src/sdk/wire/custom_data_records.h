@@ -21,7 +21,9 @@ struct IronSourceCustomData {
   std::string gaid;
   std::string androidid;
 };
-BOOST_DESCRIBE_STRUCT(IronSourceCustomData, (), (bundle, vc, atid, ts, auctionId, adUnit, adNetwork, instanceName, instanceId, country, precision, lifetimeRevenue, revenue, gaid, androidid))
+BOOST_DESCRIBE_STRUCT(IronSourceCustomData, (),
+                      (bundle, vc, atid, ts, auctionId, adUnit, adNetwork, instanceName, instanceId, country,
+                       precision, lifetimeRevenue, revenue, gaid, androidid))
 
 struct MaxCustomData {
   std::string bundle;

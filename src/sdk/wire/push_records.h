@@ -45,7 +45,9 @@ struct ClickDetail {
   std::string deviceId;
   std::string source;
 };
-BOOST_DESCRIBE_STRUCT(ClickDetail, (), (viewW, viewH, downX, downY, downRawX, downRawY, downTs, upX, upY, upRawX, upRawY, upTs, pressure, size, toolType, deviceId, source))
+BOOST_DESCRIBE_STRUCT(ClickDetail, (),
+                      (viewW, viewH, downX, downY, downRawX, downRawY, downTs, upX, upY, upRawX, upRawY, upTs,
+                       pressure, size, toolType, deviceId, source))
 
 struct AD_CLICK {
   std::string arid;

@@ -16,7 +16,9 @@ struct RewardRequestData {
   std::string userSrc;
   std::string lastC;
 };
-BOOST_DESCRIBE_STRUCT(RewardRequestData, (), (scene, ecpm, atid, auid, pbTs, peTs, pDur, adPlatform, adFormat, adNetwork, userSrc, lastC))
+BOOST_DESCRIBE_STRUCT(RewardRequestData, (),
+                      (scene, ecpm, atid, auid, pbTs, peTs, pDur, adPlatform, adFormat, adNetwork, userSrc,
+                       lastC))
 
 /// The numbers come as texts. `udAmount` and `udCoin` are the new balances.
 struct RewardData {
@@ -28,6 +30,7 @@ struct RewardData {
   /// "t" when a second video is offered.
   std::string doubleSwitch;
 };
-BOOST_DESCRIBE_STRUCT(RewardData, (), (udAmount, rewardAmount, udCoin, rewardCoin, currencyCode, doubleSwitch))
+BOOST_DESCRIBE_STRUCT(RewardData, (),
+                      (udAmount, rewardAmount, udCoin, rewardCoin, currencyCode, doubleSwitch))
 
 using RewardResponseData = ResponseOf<RewardData>;

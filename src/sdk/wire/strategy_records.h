@@ -61,7 +61,9 @@ struct AdConf {
   BlockAdSource blockAdSource;
   BidFactor bidFactor;
 };
-BOOST_DESCRIBE_STRUCT(AdConf, (), (IRONSOURCE, MAX_ID, TOPON_ID, maxAppKey, ironSourceAppKey, topOnAppKey, topOnAppId, blockAdSource, bidFactor))
+BOOST_DESCRIBE_STRUCT(AdConf, (),
+                      (IRONSOURCE, MAX_ID, TOPON_ID, maxAppKey, ironSourceAppKey, topOnAppKey, topOnAppId,
+                       blockAdSource, bidFactor))
 
 struct ADStrategyData {
   /// 1 turns the cash features on.
@@ -73,7 +75,8 @@ struct ADStrategyData {
   std::optional<AdConf> adConf;
   std::vector<std::string> stopSubAdSrc;
 };
-BOOST_DESCRIBE_STRUCT(ADStrategyData, (), (earningSwitch, dsaSw, interactiveAdUrl, groupLink, adConf, stopSubAdSrc))
+BOOST_DESCRIBE_STRUCT(ADStrategyData, (),
+                      (earningSwitch, dsaSw, interactiveAdUrl, groupLink, adConf, stopSubAdSrc))
 
 using ADStrategyResponseData = ResponseOf<ADStrategyData>;
 using IpInfoResponseData = ResponseOf<IpInfo>;

@@ -27,7 +27,8 @@ struct ChangeCountryData {
   std::string countryName;
   std::string nationalFlagUrl;
 };
-BOOST_DESCRIBE_STRUCT(ChangeCountryData, (), (paymentProvidersLogoUrl, countryCode, countryName, nationalFlagUrl))
+BOOST_DESCRIBE_STRUCT(ChangeCountryData, (),
+                      (paymentProvidersLogoUrl, countryCode, countryName, nationalFlagUrl))
 
 struct ChangeCountryListData {
   std::vector<ChangeCountryData> detail;

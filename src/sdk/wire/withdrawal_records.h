@@ -70,7 +70,9 @@ struct PaymentProviderItem {
   int minWithdrawalAmount = 0;
   int type = 0;
 };
-BOOST_DESCRIBE_STRUCT(PaymentProviderItem, (), (id, amount, coin, currencyCode, remainTimes, allTimes, commissionAmount, commissionCoin, commissionSwitch, maxWithdrawalAmount, minWithdrawalAmount, type))
+BOOST_DESCRIBE_STRUCT(PaymentProviderItem, (),
+                      (id, amount, coin, currencyCode, remainTimes, allTimes, commissionAmount,
+                       commissionCoin, commissionSwitch, maxWithdrawalAmount, minWithdrawalAmount, type))
 
 /// One provider.
 struct PaymentProviders {
@@ -93,7 +95,9 @@ struct WithdrawalInfoData {
   std::string nationalFlagUrl;
   std::vector<PaymentProviders> paymentProviders;
 };
-BOOST_DESCRIBE_STRUCT(WithdrawalInfoData, (), (udAmount, udAvailableAmount, udPendingAmount, udCoin, countryCode, currencyCode, nationalFlagUrl, paymentProviders))
+BOOST_DESCRIBE_STRUCT(WithdrawalInfoData, (),
+                      (udAmount, udAvailableAmount, udPendingAmount, udCoin, countryCode, currencyCode,
+                       nationalFlagUrl, paymentProviders))
 
 struct WithdrawalRequestData {
   int withdrawalType = 0;
@@ -106,7 +110,9 @@ struct WithdrawalRequestData {
   int paymentProviderId = 0;
   int paymentProviderItemId = 0;
 };
-BOOST_DESCRIBE_STRUCT(WithdrawalRequestData, (), (withdrawalType, accountNo, email, fullName, documentType, documentId, customWithdrawalAmount, paymentProviderId, paymentProviderItemId))
+BOOST_DESCRIBE_STRUCT(WithdrawalRequestData, (),
+                      (withdrawalType, accountNo, email, fullName, documentType, documentId,
+                       customWithdrawalAmount, paymentProviderId, paymentProviderItemId))
 
 struct WithdrawalData {
   std::string orderId;
@@ -121,7 +127,9 @@ struct WithdrawalData {
   float commissionAmount = 0;
   int commissionCion = 0;
 };
-BOOST_DESCRIBE_STRUCT(WithdrawalData, (), (orderId, reduceCoin, reduceAmount, udAmount, udAvailableAmount, udPendingAmount, udCoin, status, currencyCode, commissionAmount, commissionCion))
+BOOST_DESCRIBE_STRUCT(WithdrawalData, (),
+                      (orderId, reduceCoin, reduceAmount, udAmount, udAvailableAmount, udPendingAmount,
+                       udCoin, status, currencyCode, commissionAmount, commissionCion))
 
 struct WithdrawalRecordRequestData {
   int pageNum = 0;
@@ -142,7 +150,9 @@ struct WithdrawalRecordData {
   int commissionCoin = 0;
   std::string countryCode;
 };
-BOOST_DESCRIBE_STRUCT(WithdrawalRecordData, (), (amount, coin, status, createTime, orderId, currencyCode, commissionSwitch, commissionAmount, commissionCoin, countryCode))
+BOOST_DESCRIBE_STRUCT(WithdrawalRecordData, (),
+                      (amount, coin, status, createTime, orderId, currencyCode, commissionSwitch,
+                       commissionAmount, commissionCoin, countryCode))
 
 struct WithdrawalRecordListData {
   std::vector<WithdrawalRecordData> record;
@@ -165,7 +175,9 @@ struct WithdrawalOrderQueryData {
   std::string countryCode;
   float amount = 0;
 };
-BOOST_DESCRIBE_STRUCT(WithdrawalOrderQueryData, (), (orderId, status, coin, currencyCode, commissionSwitch, commissionAmount, commissionCoin, countryCode, amount))
+BOOST_DESCRIBE_STRUCT(WithdrawalOrderQueryData, (),
+                      (orderId, status, coin, currencyCode, commissionSwitch, commissionAmount,
+                       commissionCoin, countryCode, amount))
 
 using WithdrawalInfoResponseData = ResponseOf<WithdrawalInfoData>;
 using WithdrawalResponseData = ResponseOf<WithdrawalData>;

@@ -19,7 +19,9 @@ std::string KeptHex(const std::string& key, int byteCount) {
 void InstallAdvertisingId() {
   const auto info = std::make_shared<JavaObject>(std::string(JavaClasses::advertisingIdClient) + "$Info");
   info->Define("getId", [] { return AdvertisingId(); });
-  Java::RegisterClass(JavaClasses::advertisingIdClient).Define("getAdvertisingIdInfo", [info](JavaRef) { return info; });
+  Java::RegisterClass(JavaClasses::advertisingIdClient).Define("getAdvertisingIdInfo", [info](JavaRef) {
+    return info;
+  });
 }
 
 void InstallBrowser() {

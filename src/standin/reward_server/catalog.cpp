@@ -16,7 +16,8 @@ Catalog Catalog::Load() {
   if (!text) Resources::ThrowMissing(path);
   try {
     auto catalog = FromJson<Catalog>(*text, Reading::Strict);
-    if (catalog.countries.empty() || catalog.rewards.empty()) throw JsonError("expected countries and rewards");
+    if (catalog.countries.empty() || catalog.rewards.empty())
+      throw JsonError("expected countries and rewards");
     for (const Country& country : catalog.countries) {
       if (country.coinsPerUnit <= 0) throw JsonError("\"coinsPerUnit\": expected a positive number");
     }

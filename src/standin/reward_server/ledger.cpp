@@ -63,7 +63,8 @@ int Ledger::AddOrder(const Account& account, const Order& order) {
   const auto rows = file->Run(
       "INSERT INTO orders (account, item, country, coins, commissionCoins, status, placedAt)"
       " VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
-      {account.id, order.item, order.country, order.coins, order.commissionCoins, order.status, order.placedAt});
+      {account.id, order.item, order.country, order.coins, order.commissionCoins, order.status,
+       order.placedAt});
   return rows.at(0)["id"].AsInt();
 }
 

@@ -28,7 +28,8 @@ HttpCall ToCall(const httplib::Request& request, const std::string& root) {
 }
 
 /// The library's size limit covers neither chunked nor compressed bodies, and it matches paths recursively.
-httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request, httplib::Response& response) {
+httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request,
+                                                 httplib::Response& response) {
   if (request.path.size() <= longestPath && !request.has_header("Transfer-Encoding") &&
       !request.has_header("Content-Encoding")) {
     return httplib::Server::HandlerResponse::Unhandled;

@@ -25,8 +25,9 @@ InfoData Info(Visit& visit) {
 ChangeCountryListData Countries(Visit& visit) {
   ChangeCountryListData list;
   for (const auto& country : visit.catalog.countries) {
-    ChangeCountryData row{
-        .countryCode = country.code, .countryName = country.name, .nationalFlagUrl = visit.PictureUrl(country.flag)};
+    ChangeCountryData row{.countryCode = country.code,
+                          .countryName = country.name,
+                          .nationalFlagUrl = visit.PictureUrl(country.flag)};
     for (const auto& provider : country.providers) {
       row.paymentProvidersLogoUrl.push_back(visit.PictureUrl(provider.logo));
     }

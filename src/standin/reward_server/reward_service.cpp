@@ -28,7 +28,8 @@ Json Envelope(const std::string& code, const std::string& message, std::int64_t 
 }
 
 DeviceInfo CheckedDevice(const HttpCall& call, const ServerConfig& config) {
-  auto device = FromJson<DeviceInfo>(Protocol::Unseal(Protocol::FromUrlSafe(call.Parameter("info")), config.aesKey));
+  auto device =
+      FromJson<DeviceInfo>(Protocol::Unseal(Protocol::FromUrlSafe(call.Parameter("info")), config.aesKey));
   if (device.androidId.empty() || device.vs != Protocol::Signature(device, config.signSalt)) {
     throw Refusal{"This device could not be verified.", untrustedDeviceCode};
   }

@@ -18,8 +18,9 @@ Orders CurrentOrders(Visit& visit) {
 }
 
 int TimesLeft(const Visit& visit, const Orders& orders, int item, const Catalog::Amount& amount) {
-  const auto today = std::ranges::count_if(
-      orders, [&](const Order& order) { return order.item == item && order.placedAt / dayMs == visit.now / dayMs; });
+  const auto today = std::ranges::count_if(orders, [&](const Order& order) {
+    return order.item == item && order.placedAt / dayMs == visit.now / dayMs;
+  });
   return std::max(0, amount.timesADay - static_cast<int>(today));
 }
 
@@ -51,10 +52,11 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 void CheckPayee(const WithdrawalRequestData& request, const InputParams& form) {
   if (IsBlank(request.accountNo)) throw Refusal{"Please enter your account."};
-  if (form.fullName.require == "t" && IsBlank(request.fullName)) throw Refusal{"Please enter your full name."};
+  if (form.fullName.require == "t" && IsBlank(request.fullName))
+    throw Refusal{"Please enter your full name."};
   if (form.document.require != "t") return;
-  if (IsBlank(request.documentId) ||
-      std::ranges::count(form.document.documentType, request.documentType, &DocumentType::requestValue) == 0) {
+  if (IsBlank(request.documentId) || std::ranges::count(form.document.documentType, request.documentType,
+                                                        &DocumentType::requestValue) == 0) {
     throw Refusal{"Please enter your document."};
   }
 }
@@ -76,8 +78,8 @@ PaymentProviderItem ChosenItem(Visit& visit, const WithdrawalRequestData& reques
 int Price(const Visit& visit, const PaymentProviderItem& item, int typedAmount) {
   if (item.type == AmountType::fixed) return item.coin;
   if (typedAmount < item.minWithdrawalAmount || typedAmount > item.maxWithdrawalAmount) {
-    throw Refusal{fmt::format("Enter an amount from {} {} to {}.", item.currencyCode, item.minWithdrawalAmount,
-                              item.maxWithdrawalAmount)};
+    throw Refusal{fmt::format("Enter an amount from {} {} to {}.", item.currencyCode,
+                              item.minWithdrawalAmount, item.maxWithdrawalAmount)};
   }
   return typedAmount * visit.Country().coinsPerUnit;
 }
@@ -167,7 +169,8 @@ WithdrawalRecordListData History(Visit& visit) {
 
 WithdrawalOrderQueryData Query(Visit& visit) {
   const Orders orders = CurrentOrders(visit);
-  const auto order = std::ranges::find(orders, FromJson<WithdrawalOrderQueryRequestData>(visit.body).orderId, &Order::id);
+  const auto order =
+      std::ranges::find(orders, FromJson<WithdrawalOrderQueryRequestData>(visit.body).orderId, &Order::id);
   if (order == orders.end()) throw Refusal{"There is no such order."};
   // A history row has every field of this answer, under the same names.
   return FromJsonValue<WithdrawalOrderQueryData>(ToJsonValue(Row(visit, *order)));

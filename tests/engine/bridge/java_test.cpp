@@ -8,7 +8,8 @@ TEST(Java, CallsGoByNameAndAreCheckedByType) {
   JavaRef bound;
   const auto plugIn = std::make_shared<JavaObject>("example.PlugIn");
   plugIn->Define("bind", [&](JavaRef listener) { bound = listener; });
-  plugIn->Define("isReady", [](const std::string& kind, std::int64_t level) { return kind == "Video" && level > 1; });
+  plugIn->Define("isReady",
+                 [](const std::string& kind, std::int64_t level) { return kind == "Video" && level > 1; });
   plugIn->Define("name", [] { return JavaRef(); });
   Java::RegisterClass("example.PlugIn").Define("getInstance", [&] { return plugIn; });
 

@@ -25,8 +25,9 @@ std::string Png(int width, int height) {
 
 TEST(Web, SendsBodyAndHeadersButNoHeaderWithALineBreak) {
   const RawServer server(RawServer::Http(200, "answer"));
-  const auto task = Web::Send(
-      {.url = server.Root() + "/a?b=c", .body = "текст", .headers = {{"One", "1"}, {"Two", "2\r\nThree: 3"}}});
+  const auto task = Web::Send({.url = server.Root() + "/a?b=c",
+                               .body = "текст",
+                               .headers = {{"One", "1"}, {"Two", "2\r\nThree: 3"}}});
   EXPECT_TRUE(Web::IsBusy());
   EXPECT_EQ(Await(task).body, "answer");
   EXPECT_FALSE(Web::IsBusy());
@@ -49,7 +50,8 @@ TEST(Web, HeadersFollowARedirectOnlyToTheSameServer) {
 TEST(Web, SpeaksOnlyHttp) {
   const RawServer bait(RawServer::Http(200, "taken"));
   const std::string host = bait.Root().substr(std::string("http://").size());
-  for (const std::string& address : {std::string("file:///etc/passwd"), "gopher://" + host + "/_x%0d%0a", host}) {
+  for (const std::string& address :
+       {std::string("file:///etc/passwd"), "gopher://" + host + "/_x%0d%0a", host}) {
     EXPECT_FALSE(Await(Web::Send({.url = address})).Succeeded()) << address;
     if (address == host) continue;
     const RawServer redirect(RedirectTo(address));
@@ -81,7 +83,8 @@ TEST(Web, DownloadsOnlyPicturesOfASoundSize) {
   const auto good = download(Png(3, 2));
   ASSERT_TRUE(good.texture) << good.error;
   EXPECT_EQ(good.texture->width, 3);
-  for (const std::string& bytes : {Png(1025, 1), Png(3, 2).substr(0, 40), std::string(R"(<svg width="2" height="2"/>)")}) {
+  for (const std::string& bytes :
+       {Png(1025, 1), Png(3, 2).substr(0, 40), std::string(R"(<svg width="2" height="2"/>)")}) {
     const auto bad = download(bytes);
     EXPECT_TRUE(!bad.texture && !bad.error.empty());
   }

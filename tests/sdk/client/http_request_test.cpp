@@ -43,7 +43,8 @@ TEST_F(Client, RequestsCarryTheQueryTheHeadersAndAStampedDeviceRecord) {
 
   const auto login = server.Requests().at(0);
   EXPECT_EQ(login.method + login.path + login.body, "POST/user/login");
-  EXPECT_THAT(login.query, testing::MatchesRegex(R"(\?svn=1\.0\.0&bundle=com\.example\.test&info=[-_A-Za-z0-9]+)"));
+  EXPECT_THAT(login.query,
+              testing::MatchesRegex(R"(\?svn=1\.0\.0&bundle=com\.example\.test&info=[-_A-Za-z0-9]+)"));
   EXPECT_EQ(login.Header("content-type"), "application/json;charset=utf-8");
   EXPECT_EQ(login.Header("accept"), "application/json;charset=utf-8");
   EXPECT_FALSE(login.headers.contains("access_token"));
@@ -66,7 +67,9 @@ TEST_F(Client, RequestsCarryTheQueryTheHeadersAndAStampedDeviceRecord) {
 
 TEST_F(Client, TheAdvertisingIdIsReadAtEveryStamp) {
   const auto stampedId = [&](JavaRef info) {
-    Java::RegisterClass(JavaClasses::advertisingIdClient).Define("getAdvertisingIdInfo", [info](JavaRef) { return info; });
+    Java::RegisterClass(JavaClasses::advertisingIdClient).Define("getAdvertisingIdInfo", [info](JavaRef) {
+      return info;
+    });
     HttpRequest::I()->urlBase();
     return record.deviceInfo->ifa;
   };
@@ -119,8 +122,9 @@ TEST_F(Client, ATransportFailureIsTriedTwiceAndGivesNothing) {
   record.SetAccessToken("kept-token");
   const std::string good = Sealed(R"({"code": "2000", "data": {"accessToken": "new"}})");
   const std::string whole = RawServer::Http(200, good);
-  for (const std::string& reply : {RawServer::Http(500, good), whole.substr(0, whole.size() - 24), std::string(),
-                                   std::string("no HTTP"), RawServer::Http(200, std::string(2 << 20, 'A'))}) {
+  for (const std::string& reply :
+       {RawServer::Http(500, good), whole.substr(0, whole.size() - 24), std::string(), std::string("no HTTP"),
+        RawServer::Http(200, std::string(2 << 20, 'A'))}) {
     SCOPED_TRACE(reply.substr(0, 60));
     const RawServer broken(reply);
     PointAt(broken.Root());
@@ -176,7 +180,8 @@ TEST_F(Client, TheLogHoldsNoSecret) {
   const std::string token = Await(api.Login()).value().data.value().accessToken;
   server.Amend("/st", Json::Object({{"msg", "hello " + token}}));
   Await(api.Strategy({"START"}));
-  for (const char* leak : {R"({"data": {"accessToken": "unsealed"}})", R"({"data": {"accessToken": "unsealed)"}) {
+  for (const char* leak :
+       {R"({"data": {"accessToken": "unsealed"}})", R"({"data": {"accessToken": "unsealed)"}) {
     server.Handle("/user/login", [=](const HttpCall&) { return HttpAnswer{.body = leak}; });
     Await(api.Login());
   }

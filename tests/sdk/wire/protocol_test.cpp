@@ -21,8 +21,10 @@ TEST(Protocol, CipherAgreesWithOpenSsl) {
     const char* urlSafe;
   } cases[] = {
       {"a", "aoCPi4mlBMW2RyXsoMiC+w==", "aoCPi4mlBMW2RyXsoMiC-w"},
-      {"0123456789abcdef", "KzHkejvWU4Jd3Ef3FiUWA3qvFA6Z46+DVF/1sqF7dFE=", "KzHkejvWU4Jd3Ef3FiUWA3qvFA6Z46-DVF_1sqF7dFE"},
-      {"Привет, 世界", "Mi6U6zVVFbVzZEdow8uyfJs/yHK3vkK+C+P4mAVYZZo=", "Mi6U6zVVFbVzZEdow8uyfJs_yHK3vkK-C-P4mAVYZZo"},
+      {"0123456789abcdef",
+       "KzHkejvWU4Jd3Ef3FiUWA3qvFA6Z46+DVF/1sqF7dFE=", "KzHkejvWU4Jd3Ef3FiUWA3qvFA6Z46-DVF_1sqF7dFE"},
+      {"Привет, 世界",
+       "Mi6U6zVVFbVzZEdow8uyfJs/yHK3vkK+C+P4mAVYZZo=", "Mi6U6zVVFbVzZEdow8uyfJs_yHK3vkK-C-P4mAVYZZo"},
       {"", "", ""},
   };
   for (const auto& [plain, sealed, urlSafe] : cases) {
@@ -52,17 +54,19 @@ TEST(Protocol, TimeStampsRoundToTheNearestAndTiesToEven) {
 
 // Both ends of our own tests share these records, so only fixed text can show a renamed or moved key.
 TEST(Protocol, SentRecordsKeepTheirKeysInOrder) {
-  EXPECT_EQ(ToJson(DeviceInfo()),
-            R"({"h":0,"w":0,"dpi":0,"bundle":"","vc":0,"vn":"","language":"","os":"","osv":"","locale":"",)"
-            R"("contype":"","androidId":"","brand":"","vendor":"","model":"","mac":"","adb":false,"root":false,)"
-            R"("vpn":false,"mcc":"","tz":"","ifa":"","st":0,"ts":0,"referrer":"","emulator":false,"channel":"",)"
-            R"("userSrc":"","ue":0,"tedid":"","vs":"","imei":"","imeimd5":"","a11y":false,"insteller":"","op":""})");
+  EXPECT_EQ(
+      ToJson(DeviceInfo()),
+      R"({"h":0,"w":0,"dpi":0,"bundle":"","vc":0,"vn":"","language":"","os":"","osv":"","locale":"",)"
+      R"("contype":"","androidId":"","brand":"","vendor":"","model":"","mac":"","adb":false,"root":false,)"
+      R"("vpn":false,"mcc":"","tz":"","ifa":"","st":0,"ts":0,"referrer":"","emulator":false,"channel":"",)"
+      R"("userSrc":"","ue":0,"tedid":"","vs":"","imei":"","imeimd5":"","a11y":false,"insteller":"","op":""})");
   EXPECT_EQ(ToJson(ADStrategyRequestData{"START"}),
             R"({"scene":"START","ipInfo":{"ip":"","city":"","region":"","country":"","loc":"","org":"",)"
             R"("postal":"","timezone":""}})");
-  EXPECT_EQ(ToJson(WithdrawalRequestData()),
-            R"({"withdrawalType":0,"accountNo":"","email":"","fullName":"","documentType":"","documentId":"",)"
-            R"("customWithdrawalAmount":0,"paymentProviderId":0,"paymentProviderItemId":0})");
+  EXPECT_EQ(
+      ToJson(WithdrawalRequestData()),
+      R"({"withdrawalType":0,"accountNo":"","email":"","fullName":"","documentType":"","documentId":"",)"
+      R"("customWithdrawalAmount":0,"paymentProviderId":0,"paymentProviderItemId":0})");
   EXPECT_EQ(AD_SHOWRequestData().Body(),
             R"({"ts":"","type":"","data":{"arid":"","atid":"","adplatform":"","adNetwork":"","adFormat":"",)"
             R"("ecpm":"","auid":""}})");

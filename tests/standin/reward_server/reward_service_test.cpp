@@ -54,7 +54,8 @@ struct StandInServer : testing::Test {
   std::string Sealed(const std::string& text) const { return Protocol::Seal(text, server.Config().aesKey); }
 
   Task<WebResponse> Post(const std::string& target, const std::string& body) const {
-    return Web::Send({.url = server.Root() + target, .body = body, .headers = {{"access_token", *Api().access_token()}}});
+    return Web::Send(
+        {.url = server.Root() + target, .body = body, .headers = {{"access_token", *Api().access_token()}}});
   }
 
   Json Read(Task<WebResponse> sent) const {
@@ -203,7 +204,8 @@ TEST_F(StandInServer, GarbageIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(Await(Post("/st" + Api().urlBase(), std::string(100000, 'A'))).status, 413);
   EXPECT_EQ(Await(Post("/withdrawal/info" + Api().urlBase(), "")).status, 404);
-  for (const char* path : {"/pictures/..%2fpictures%2fflag_br.png", "/pictures/flag_br.svg", "/pictures/none.png"}) {
+  for (const char* path :
+       {"/pictures/..%2fpictures%2fflag_br.png", "/pictures/flag_br.svg", "/pictures/none.png"}) {
     EXPECT_EQ(Await(Web::Send({.url = server.Root() + path})).status, 404) << path;
   }
   EXPECT_EQ(Coins(), coins);

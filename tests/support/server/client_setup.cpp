@@ -7,11 +7,13 @@
 #include "standin/device/stand_in_device.h"
 
 void SetUpClient(const ServerConfig& server) {
-  Resources::Register<ServerConfig>(ServerConfig::resourcePath, [server] { return std::make_shared<ServerConfig>(server); });
+  Resources::Register<ServerConfig>(ServerConfig::resourcePath,
+                                    [server] { return std::make_shared<ServerConfig>(server); });
   Resources::Register<OSAdConfig>(OSAdConfig::resourcePath, [] {
     return std::make_shared<OSAdConfig>(OSAdConfig{.appcode = "code", .PackageName = "com.example.test"});
   });
   StandInDevice::Install();
   HttpRequest::Destroy();
-  OSDataManager::I()->deviceInfo = DeviceInfo{.bundle = "a", .vn = "b", .androidId = "device-one", .brand = "Acme"};
+  OSDataManager::I()->deviceInfo =
+      DeviceInfo{.bundle = "a", .vn = "b", .androidId = "device-one", .brand = "Acme"};
 }

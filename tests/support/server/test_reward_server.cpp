@@ -40,7 +40,9 @@ void TestRewardServer::Fail(const std::string& path, int times) {
 }
 
 void TestRewardServer::LoseAnswer(const std::string& path, int times) {
-  Handle(path, [this](const HttpCall& call) { return HttpAnswer{.status = 502, .body = Serve(call).body}; }, times);
+  Handle(
+      path, [this](const HttpCall& call) { return HttpAnswer{.status = 502, .body = Serve(call).body}; },
+      times);
 }
 
 void TestRewardServer::Handle(const std::string& path, LoopbackServer::Handler handler, int times) {
