@@ -95,9 +95,8 @@ void Paint(DrawList& list) {
   Atlas::BeginFrame(Canvas::ScaleFactor());
   Painter painter(list, Canvas::ScaleFactor());
   for (const auto& [graphic, state] : Collect(true, IsVisible)) {
-    painter.Place(state.toScreen, state.alpha, state.clip);
-    Errors::Guard({"Paint", &typeid(*graphic)},
-                  [&] { graphic->Paint(painter, graphic->color * state.tint); });
+    painter.Place(state.toScreen, state.tint.WithAlpha(state.tint.a * state.alpha), state.clip);
+    Errors::Guard({"Paint", &typeid(*graphic)}, [&] { graphic->Paint(painter); });
   }
 }
 

@@ -12,8 +12,8 @@ class Graphic : public Component {
   /// Presses inside the rectangle stop here, however transparent the graphic is.
   bool raycastTarget = true;
 
-  /// Adds the shapes in the colour `shown`, which is `color` as the controls above have tinted it.
-  virtual void Paint(Painter& painter, Color shown) = 0;
+  /// Adds the shapes, in `color`. The painter applies what groups and controls above make of it.
+  virtual void Paint(Painter& painter) = 0;
 
   /// The width (axis 0) or height (axis 1) at which the content shows whole.
   virtual float PreferredSize(int /*axis*/) { return 0; }

@@ -46,6 +46,8 @@ float Image::PreferredSize(int axis) {
   return IsSliced() ? sprite->Border().Sum()[axis] * borderScale : sprite->Size()[axis];
 }
 
+Sprite::Tone Image::Tone() const { return grey ? Sprite::Tone::Grey : Sprite::Tone::Own; }
+
 bool Image::IsRadial() const {
   return mode == Mode::Filled && (fill == Fill::Clockwise || fill == Fill::CounterClockwise);
 }
@@ -71,12 +73,12 @@ Rect Image::FilledShare() const {
   }
 }
 
-void Image::Paint(Painter& painter, Color shown) {
+void Image::Paint(Painter& painter) {
   Rect rect = Object().LocalRect();
   if (rect.IsEmpty()) return;
-  if (IsSliced()) return PaintSliced(painter, shown);
-  if (!sprite && !IsRadial()) return painter.Fill(Part(rect, FilledShare()), shown);
-  if (!sprite) return PaintWhole(painter, rect, Atlas::White(), shown);
+  if (IsSliced()) return PaintSliced(painter);
+  if (!sprite && !IsRadial()) return painter.Fill(Part(rect, FilledShare()), color);
+  if (!sprite) return PaintWhole(painter, rect, Atlas::White());
 
   const Vec2 stretch = rect.Size() / sprite->Size();
   const float scale = std::min(stretch.x, stretch.y);
@@ -86,28 +88,28 @@ void Image::Paint(Painter& painter, Color shown) {
   }
   const Vec2 corner = painter.Snap(rect.min);
   PaintWhole(painter, {corner, painter.Snap(corner + rect.Size())},
-             sprite->Rasterise(scale * painter.PixelsPerUnit(), grey), shown);
+             sprite->Rasterise(scale * painter.PixelsPerUnit(), Tone()));
 }
 
-void Image::PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture, Color shown) const {
+void Image::PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture) const {
   if (IsRadial())
-    return painter.Fan(rect, picture, shown, Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
+    return painter.Fan(rect, picture, color, Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
 
   // An atlas cannot repeat, so a scrolled sprite is up to four copies cut to the rectangle.
   const Rect window = Part(rect, FilledShare());
   for (const Vec2 copy : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec2 corner = copy - glm::fract(textureOffset);
-    CroppedQuad(painter, Part(rect, {corner, corner + 1.0f}), window, picture, shown, Painter::whole);
+    CroppedQuad(painter, Part(rect, {corner, corner + 1.0f}), window, picture, color, Painter::whole);
   }
 }
 
-void Image::PaintSliced(Painter& painter, Color shown) const {
+void Image::PaintSliced(Painter& painter) const {
   const Rect rect = Object().LocalRect();
   const Insets& border = sprite->Border();
   const Vec2 room = rect.Size() / glm::max(border.Sum(), 1e-3f);
   const float scale = std::min({borderScale, room.x, room.y});
   const float rasterScale = std::ceil(scale * borderSteps) / borderSteps;
-  const TextureRegion& picture = sprite->Rasterise(rasterScale * painter.PixelsPerUnit(), grey);
+  const TextureRegion& picture = sprite->Rasterise(rasterScale * painter.PixelsPerUnit(), Tone());
 
   const Vec2 low(border.left, border.bottom), high(border.right, border.top);
   const Rect outer{painter.Snap(rect.min), painter.Snap(rect.max)};
@@ -121,7 +123,7 @@ void Image::PaintSliced(Painter& painter, Color shown) const {
       const auto cell = [x, y](const auto& grid) {
         return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}};
       };
-      CroppedQuad(painter, cell(lines), window, picture, shown, cell(shares));
+      CroppedQuad(painter, cell(lines), window, picture, color, cell(shares));
     }
   }
 }

@@ -32,13 +32,14 @@ class Image : public Graphic {
   /// Gives the object the sprite's own size, if there is a sprite.
   void SetNativeSize();
 
-  void Paint(Painter& painter, Color shown) override;
+  void Paint(Painter& painter) override;
   float PreferredSize(int axis) override;
 
  private:
+  Sprite::Tone Tone() const;
   bool IsSliced() const;
   bool IsRadial() const;
   Rect FilledShare() const;
-  void PaintSliced(Painter& painter, Color shown) const;
-  void PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture, Color shown) const;
+  void PaintSliced(Painter& painter) const;
+  void PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture) const;
 };

@@ -7,11 +7,11 @@ constexpr float sharpUpToZoom = 1.4f;
 
 }  // namespace
 
-void Painter::Place(const Mat4& localToScreen, float newAlpha, const Rect& newClip) {
+void Painter::Place(const Mat4& localToScreen, Color newTint, const Rect& newClip) {
   right = Vec2(localToScreen[0]);
   up = Vec2(localToScreen[1]);
   origin = Vec2(localToScreen[3]);
-  alpha = newAlpha;
+  tint = newTint;
   clip = newClip;
   const float zoom = std::max(glm::length(right), glm::length(up)) / canvasScale;
   pixelsPerUnit = canvasScale * (zoom > sharpUpToZoom ? 2 : 1);
@@ -65,7 +65,7 @@ void Painter::ScreenFan(const std::shared_ptr<Texture>& texture, std::span<const
   }
   const auto first = static_cast<std::uint32_t>(list.vertices.size());
   for (DrawList::Vertex corner : corners) {
-    corner.color.a *= alpha;
+    corner.color = corner.color * tint;
     list.vertices.push_back(corner);
   }
   for (std::uint32_t i = 2; i < corners.size(); ++i) {

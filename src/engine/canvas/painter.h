@@ -13,8 +13,9 @@ class Painter {
 
   Painter(DrawList& list, float canvasScale) : list(list), canvasScale(canvasScale) {}
 
-  /// Sets where the shapes that follow go, how much they fade and which screen pixels they may cover.
-  void Place(const Mat4& localToScreen, float alpha, const Rect& clip);
+  /// Sets where the shapes that follow go, what multiplies their colour and which screen pixels they may
+  /// cover.
+  void Place(const Mat4& localToScreen, Color tint, const Rect& clip);
 
   /// The scale to rasterise for. It stays the same while an object pops or pulses.
   float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -43,7 +44,7 @@ class Painter {
   DrawList& list;
   float canvasScale;
   Vec2 origin, right{1, 0}, up{0, 1};
-  float alpha = 1;
+  Color tint;
   Rect clip;
   float pixelsPerUnit = 1;
   bool isOnPixelGrid = false;

@@ -3,7 +3,7 @@
 #include "engine/canvas/painter.h"
 #include "engine/scene/scene_object.h"
 
-void RawImage::Paint(Painter& painter, Color shown) {
-  if (!texture) return painter.Fill(Object().LocalRect(), shown);
-  painter.Quad(Object().LocalRect(), {.texture = texture}, shown, uvRect);
+void RawImage::Paint(Painter& painter) {
+  if (!texture) return painter.Fill(Object().LocalRect(), color);
+  painter.Quad(Object().LocalRect(), {.texture = texture}, color, uvRect);
 }

@@ -13,5 +13,5 @@ class RawImage : public Graphic {
   /// The part shown, from the texture's bottom left. It may reach beyond 0 to 1 when the texture repeats.
   Rect uvRect{{0, 0}, {1, 1}};
 
-  void Paint(Painter& painter, Color shown) override;
+  void Paint(Painter& painter) override;
 };

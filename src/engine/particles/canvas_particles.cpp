@@ -25,7 +25,7 @@ void CanvasParticles::Play() { System().Play(); }
 
 void CanvasParticles::Stop() { System().Stop(); }
 
-void CanvasParticles::Paint(Painter& painter, Color shown) {
+void CanvasParticles::Paint(Painter& painter) {
   const Ref<ParticleSystem> system = Object().Get<ParticleSystem>();
   if (!system || system->Particles().empty()) return;
   const TextureRegion& picture = PictureFor(system->settings, painter.PixelsPerUnit());
@@ -34,7 +34,7 @@ void CanvasParticles::Paint(Painter& painter, Color shown) {
   const Mat4 toScreen = Object().WorldMatrix();
   for (const Particle& particle : system->Particles()) {
     const Mat4 placement = system->WorldPlacement(particle, toScreen);
-    const Color paint = particle.FadedColor(system->settings) * shown;
+    const Color paint = particle.FadedColor(system->settings) * color;
     std::array<DrawList::Vertex, 4> corners;
     std::ranges::transform(Mesh::Quad()->Vertices(), corners.begin(), [&](const Mesh::Vertex& corner) {
       return DrawList::Vertex{placement * Vec4(corner.position, 1),

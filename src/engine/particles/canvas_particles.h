@@ -16,7 +16,7 @@ class CanvasParticles : public Graphic {
   void Play();
   void Stop();
 
-  void Paint(Painter& painter, Color shown) override;
+  void Paint(Painter& painter) override;
 
  protected:
   void OnStart() override;

@@ -14,10 +14,11 @@ constexpr float exactUpTo = 160;
 constexpr float sizeStep = 16;
 constexpr float longestSide = 1536;
 
-void DrainColour(Texture& picture) {
+void Recolor(Texture& picture, Sprite::Tone tone) {
   for (std::size_t at = 0; at < picture.pixels.size(); at += 4) {
     std::uint8_t* pixel = &picture.pixels[at];
-    std::fill_n(pixel, 3, (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256);
+    const int grey = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256;
+    std::fill_n(pixel, 3, tone == Sprite::Tone::Grey ? grey : pixel[3]);
   }
 }
 
@@ -60,9 +61,10 @@ glm::ivec2 Sprite::PixelSize(float pixelsPerUnit) const {
   return glm::max(glm::round(size * (pixels / longest)), 1.0f);
 }
 
-const TextureRegion& Sprite::Rasterise(float pixelsPerUnit, bool grey) const {
+const TextureRegion& Sprite::Rasterise(float pixelsPerUnit, Tone tone) const {
   const glm::ivec2 pixels = PixelSize(pixelsPerUnit);
-  const Atlas::Key key{atlasOwner, static_cast<std::uint64_t>(pixels.x) << 32 | pixels.y << 1 | grey};
+  const Atlas::Key key{atlasOwner,
+                       static_cast<std::uint64_t>(pixels.x) << 32 | pixels.y << 2 | static_cast<int>(tone)};
   if (const TextureRegion* region = Atlas::Find(key)) return *region;
 
   Texture picture;
@@ -71,6 +73,6 @@ const TextureRegion& Sprite::Rasterise(float pixelsPerUnit, bool grey) const {
   } else if (const auto drawn = Picture::RasteriseSvg(svg, pixels.x, pixels.y)) {
     picture = std::move(*drawn);
   }
-  if (grey) DrainColour(picture);
+  if (tone != Tone::Own) Recolor(picture, tone);
   return Atlas::Add(key, std::move(picture));
 }

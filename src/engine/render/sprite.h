@@ -18,6 +18,9 @@ struct Insets {
 /// A picture for the canvas, measured in canvas units. It has no pixels until it is drawn.
 class Sprite {
  public:
+  /// `White` keeps only the shape.
+  enum class Tone { Own, Grey, White };
+
   /// The border comes from `data-slice="left top right bottom"` on the root. Throws for a document that
   /// declares no size.
   static std::shared_ptr<Sprite> FromSvg(std::string svg, std::string name = {});
@@ -35,7 +38,7 @@ class Sprite {
   const Insets& Border() const { return border; }
 
   /// The picture made for about this many pixels to a unit, valid for the frame being drawn.
-  const TextureRegion& Rasterise(float pixelsPerUnit, bool grey = false) const;
+  const TextureRegion& Rasterise(float pixelsPerUnit, Tone tone = Tone::Own) const;
 
  private:
   Sprite() = default;

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/canvas/shine.h"
 #include "engine/canvas/text/text.h"
 #include "engine/render/draw_list.h"
 #include "engine/tween/canvas_tweens.h"
@@ -85,6 +86,28 @@ TEST_F(Painting, SpritesTextAndColourShareADrawCallUntilAMaskCuts) {
   Tweens::Fade(panel.Get<Image>(), 0.5f, 0.1f);
   RunFor(0.2);
   EXPECT_FLOAT_EQ(Painted().vertices.at(0).color.a, 0.25f);
+}
+
+TEST_F(Painting, AShineCrossesItsImageOnce) {
+  auto& box = Box(root, {200, 200});
+  box.Get<Image>()->sprite = Square();
+  box.Add<Shine>().Play();
+  RunFor(0.3);
+  EXPECT_NEAR(PaintedArea(), 100 * 100 * (2 - 0.85 * 0.85), 50);
+  RunFor(0.4);
+  EXPECT_NEAR(PaintedArea(), 100 * 100, 1);
+}
+
+TEST_F(Painting, AnEffectMovesGlyphsWithoutPilingUp) {
+  struct Nudge : TextEffect {
+    void MoveGlyphs(const Text&, std::vector<PlacedGlyph>& glyphs) override { glyphs[0].position.x += 20; }
+  };
+  auto& label = root.AddChild("label");
+  label.Add<Text>().text = "A";
+  const Vec2 before = Painted().vertices.at(0).position;
+  label.Add<Nudge>();
+  Painted();
+  EXPECT_THAT(Painted().vertices.at(0).position, Near(before + Vec2(10, 0)));
 }
 
 TEST_F(Layouts, ARowSkipsHiddenChildrenAndSharesOutSpareRoom) {

@@ -14,9 +14,11 @@ namespace {
 constexpr auto defaultPath = "fonts/Comfortaa-Bold";
 constexpr auto fallbackFile = "fonts/wqy-microhei.ttc";
 
-constexpr float boldWeight = 0.035f;
-/// The fallback face is a light one; this brings its strokes near those of the game's typeface.
-constexpr float fallbackWeight = 0.025f;
+/// Strokes are thickened by these shares of the size: both faces are too thin for chunky buttons as they
+/// come, and dense ideographs bear less of it.
+constexpr float ownWeight = 0.03f;
+constexpr float fallbackWeight = 0.022f;
+constexpr float boldWeight = 0.025f;
 constexpr float italicSlant = 0.2f;
 
 /// Sizes and outlines are rasterised in quarters of a pixel, up to what the atlas key has bits for.
@@ -139,7 +141,7 @@ std::shared_ptr<Font> Font::Default() {
 }
 
 std::shared_ptr<Font> Font::LoadAsset(const std::string& path) {
-  auto face = Face::Open(path + ".ttf", 0);
+  auto face = Face::Open(path + ".ttf", ownWeight);
   return face ? std::shared_ptr<Font>(new Font(std::move(face))) : nullptr;
 }
 

@@ -60,7 +60,7 @@ float Text::PreferredSize(int axis) {
   return Refresh(preferredLayouts[axis], FullSizeSettings({width, TextLayout::unbounded})).size[axis];
 }
 
-void Text::Paint(Painter& painter, Color shown) {
+void Text::Paint(Painter& painter) {
   if (text.empty()) return;
   const TextLayout& layout = Glyphs();
   std::vector<PlacedGlyph> moved;
@@ -75,12 +75,12 @@ void Text::Paint(Painter& painter, Color shown) {
   // All outlines go first, or each would cut into the letter before it.
   if (outlineWidth > 0) {
     const float width = outlineWidth * layout.fontSize / shownLayout.settings->fontSize;
-    const Color rim = outlineColor.WithAlpha(outlineColor.a * shown.a);
+    const Color rim = outlineColor.WithAlpha(outlineColor.a * color.a);
     for (const PlacedGlyph& glyph : glyphs)
       PaintGlyph(painter, face, glyph, corner + glyph.position, width, rim);
   }
   for (const PlacedGlyph& glyph : glyphs) {
-    const Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * shown.a) : shown;
+    const Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
     PaintGlyph(painter, face, glyph, corner + glyph.position, 0, ink);
   }
 }

@@ -40,7 +40,7 @@ class Text : public Graphic {
   float PreferredHeight() { return PreferredSize(1); }
 
   float PreferredSize(int axis) override;
-  void Paint(Painter& painter, Color shown) override;
+  void Paint(Painter& painter) override;
 
  private:
   struct Cache {
