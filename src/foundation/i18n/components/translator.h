@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/i18n/components/language_follower.h"
+#include "foundation/i18n/i18n_fonts.h"
+#include "foundation/text/text_format.h"
+
+namespace OrvixUtils::I18n {
+
+/// Base of the components that translate the label beside them.
+class Translator : public LanguageFollower {
+ public:
+  /// When empty, the key is the text that the label has at first; of "$key", without its "$".
+  std::string _customKey;
+
+ protected:
+  enum class Padding { Trimmed, Kept };
+
+  /// The label is read only once, so that a clone does not take a translation for its key.
+  void ResolveKey(const std::string& labelText, Padding padding);
+
+  /// Leaves the text alone when the key is empty.
+  void Translate(std::string& labelText, const FormatArguments& parameters = {}) const;
+
+ private:
+  std::optional<std::string> _key;
+};
+
+/// A translator that also gives its label the look of each language.
+class FontTranslator : public Translator {
+ public:
+  FormatArguments _params;
+
+  /// This label's own looks by language.
+  std::vector<I18NFonts> _fonts;
+
+  /// Ignores the manager's custom fonts.
+  bool _dontOverwrite = false;
+
+ protected:
+  struct Look {
+    std::shared_ptr<Font> font;
+    float lineSpacing;
+    int fontSize;
+    Anchor alignment;
+    FontStyle fontStyle;
+    int maxFontSize = 0;
+  };
+
+  virtual Look ReadLook() const = 0;
+  virtual void WriteLook(const Look& look) = 0;
+  virtual Anchor Align(Anchor /*initial*/, Anchor wanted) const { return wanted; }
+
+  /// For `Initialise`, once the label is found.
+  void FollowFonts();
+
+  /// Null restores the look that the label had at first.
+  void ChangeFont(const I18NFonts* record);
+
+  void OnLanguageChanged(LanguageCode language) override;
+
+ private:
+  void ApplyOwnFont(LanguageCode language);
+  void OnFontChanged(const I18NFonts* record);
+
+  std::optional<Look> defaults;
+};
+
+}  // namespace OrvixUtils::I18n
