@@ -19,7 +19,11 @@ TEST(InputState, TellsTapsFromHolds) {
     std::string seen;
     for (const char tick : input) {
       state.Tick(tick == '#', 0.125f);
-      seen += state.OnPressed ? 'p' : state.OnTap() ? 't' : state.OnHoldReleased() ? 'r' : state.IsHolding() ? 'h' : '.';
+      seen += state.OnPressed          ? 'p'
+              : state.OnTap()          ? 't'
+              : state.OnHoldReleased() ? 'r'
+              : state.IsHolding()      ? 'h'
+                                       : '.';
     }
     EXPECT_EQ(seen, expected);
   }

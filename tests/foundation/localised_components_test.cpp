@@ -53,7 +53,11 @@ TEST_F(Localised, FontRecordsApplyToTheFirstLookAndAreUndone) {
   manager->useCustomFonts = true;
   manager->langFonts = {
       {.lang = RU, .customFontSizeOffset = true, .fontSizeOffsetPercent = -15, .customAlignment = true},
-      {.lang = PT, .customFontSizeOffset = true, .fontSizeOffsetPercent = 33, .customAlignment = true, .alignment = Anchor::Top}};
+      {.lang = PT,
+       .customFontSizeOffset = true,
+       .fontSizeOffsetPercent = 33,
+       .customAlignment = true,
+       .alignment = Anchor::Top}};
   auto& shared = NewLabel<Text>("");
   shared.fontSize = 30;
   shared.alignment = Anchor::Right;

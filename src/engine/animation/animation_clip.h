@@ -17,7 +17,8 @@ struct AnimationClip {
   float seconds = 1;
   bool loop = false;
 
-  /// Puts the object as it is after `share` of the clip, from 0 to 1. Clones share it, so it captures no object.
+  /// Puts the object as it is after `share` of the clip, from 0 to 1. Clones share it, so it captures no
+  /// object.
   std::function<void(SceneObject&, float share)> pose;
   std::vector<Cue> cues;
 

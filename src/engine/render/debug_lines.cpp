@@ -28,7 +28,8 @@ class LineDrawer : public Drawable {
       const Vec3 across = glm::cross(camera->RayThrough(onScreen).direction, line.to - line.from);
       if (glm::length(across) == 0) continue;
       const float width = glm::distance(middle, camera->ScreenToWorld(onScreen + Vec3(widthInPixels, 0, 0)));
-      const Mat4 toWorld(Vec4(line.to - line.from, 0), Vec4(glm::normalize(across) * width, 0), Vec4(0), Vec4(middle, 1));
+      const Mat4 toWorld(Vec4(line.to - line.from, 0), Vec4(glm::normalize(across) * width, 0), Vec4(0),
+                         Vec4(middle, 1));
       list.Add(Mesh::Quad(), material, {toWorld, line.color});
     }
   }

@@ -32,9 +32,13 @@ WorldLabel::WorldLabel() {
 void WorldLabel::AddTo(WorldList& list) const {
   if (!material) return;
   Font& face = font ? *font : *Font::Default();
-  const TextLayout layout = TextLayout::Make(
-      text, face,
-      {.fontSize = glyphPixels, .style = fontStyle, .alignment = alignment, .lineSpacing = lineSpacing, .wrap = false, .box = {0, 0}});
+  const TextLayout layout = TextLayout::Make(text, face,
+                                             {.fontSize = glyphPixels,
+                                              .style = fontStyle,
+                                              .alignment = alignment,
+                                              .lineSpacing = lineSpacing,
+                                              .wrap = false,
+                                              .box = {0, 0}});
   const Mat4 pixelsToWorld = glm::scale(Object().WorldMatrix(), Vec3(fontSize * unitsPerSize / glyphPixels));
 
   std::shared_ptr<Material> shown;

@@ -13,10 +13,13 @@ Task<> CompleteAfter(RoutineQueue&, std::shared_ptr<RoutineQueue::CheckCommand> 
 }  // namespace
 
 void RoutineQueue::CheckCommand::DoAction() {
-  if (!action || !Errors::Guard({"a command", &typeid(RoutineQueue)}, [this] { action(shared_from_this()); })) Complete();
+  if (!action || !Errors::Guard({"a command", &typeid(RoutineQueue)}, [this] { action(shared_from_this()); }))
+    Complete();
 }
 
-void RoutineQueue::CheckCommand::DelayComplete(float time) { CompleteAfter(*windowQueue, shared_from_this(), time); }
+void RoutineQueue::CheckCommand::DelayComplete(float time) {
+  CompleteAfter(*windowQueue, shared_from_this(), time);
+}
 
 RoutineQueue& RoutineQueue::Push(Action act) {
   actionList->push_back(std::make_shared<CheckCommand>(std::move(act), *this));

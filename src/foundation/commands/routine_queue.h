@@ -18,7 +18,8 @@ class RoutineQueue : public OrvixUtils::SingletonComponent<RoutineQueue> {
 
   class CheckCommand : public std::enable_shared_from_this<CheckCommand> {
    public:
-    CheckCommand(Action action, RoutineQueue& windowGroup) : windowQueue(windowGroup), action(std::move(action)) {}
+    CheckCommand(Action action, RoutineQueue& windowGroup)
+        : windowQueue(windowGroup), action(std::move(action)) {}
 
     void DoAction();
     void Complete() { isComplete = true; }
@@ -28,7 +29,9 @@ class RoutineQueue : public OrvixUtils::SingletonComponent<RoutineQueue> {
     void Break() { isComplete = isBreak = true; }
 
     /// `routine` takes the queue first, which makes it a routine of that component.
-    Routine StartRoutine(auto routine, auto... arguments) const { return routine(*windowQueue, std::move(arguments)...); }
+    Routine StartRoutine(auto routine, auto... arguments) const {
+      return routine(*windowQueue, std::move(arguments)...);
+    }
 
     Ref<RoutineQueue> windowQueue;
     bool isComplete = false;

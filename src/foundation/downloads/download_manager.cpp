@@ -18,7 +18,9 @@ void DownloadManager::LoadText(std::string url, TextCallback callback) {
   Instance()->FetchText(std::move(url), std::move(callback));
 }
 
-std::string DownloadManager::ConvertBase64String(std::string_view base64Str) { return Crypto::FromBase64(base64Str); }
+std::string DownloadManager::ConvertBase64String(std::string_view base64Str) {
+  return Crypto::FromBase64(base64Str);
+}
 
 Routine DownloadManager::FetchTexture(std::string url, TextureCallback callback) {
   const PictureResponse response = co_await Web::DownloadPicture(url);

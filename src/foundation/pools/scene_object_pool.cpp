@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 
-SceneObjectPool::SceneObjectPool(Ref<SceneObject> source, Ref<SceneObject> parent, int initialCount, int maxPoolCount)
+SceneObjectPool::SceneObjectPool(Ref<SceneObject> source, Ref<SceneObject> parent, int initialCount,
+                                 int maxPoolCount)
     : cloneObject(source), parent(parent), cacheCount(initialCount), maxPoolCount(maxPoolCount) {
   if (!cloneObject && parent && parent->ChildCount() > 0) {
     cloneObject = parent->Child(0);

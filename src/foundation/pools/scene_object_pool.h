@@ -14,8 +14,10 @@ struct IPoolRecycle {
 /// Clones of a template under one parent, hidden while they are free. The last put is handed out first.
 class SceneObjectPool {
  public:
-  /// Without a template, the parent's first child becomes it and is hidden. Starts with `cacheCount` free clones.
-  SceneObjectPool(Ref<SceneObject> cloneObject, Ref<SceneObject> parent, int cacheCount = 3, int maxPoolCount = -1);
+  /// Without a template, the parent's first child becomes it and is hidden. Starts with `cacheCount` free
+  /// clones.
+  SceneObjectPool(Ref<SceneObject> cloneObject, Ref<SceneObject> parent, int cacheCount = 3,
+                  int maxPoolCount = -1);
 
   /// Active, with the template's scale and pose. Empty, with a warning, when there is no template.
   Ref<SceneObject> Get();

@@ -15,7 +15,8 @@ constexpr float debugSeconds = 100;
 
 Vec3 EulerFacing(Vec3 direction) {
   const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
-  return glm::degrees(Vec3(pitch, direction.x == 0 && direction.z == 0 ? 0 : std::atan2(direction.x, direction.z), 0));
+  return glm::degrees(
+      Vec3(pitch, direction.x == 0 && direction.z == 0 ? 0 : std::atan2(direction.x, direction.z), 0));
 }
 
 }  // namespace
@@ -37,7 +38,10 @@ Vec3 GridLayout::PlaneConverter::Forward() const { return glm::cross(right, up);
 
 GridLayout::GridLayout(int width, int height, float cellSize, Vec3 origin,
                        std::shared_ptr<const CoordinateConverter> converter, bool debug)
-    : width(width), height(height), cellSize(cellSize), origin(origin),
+    : width(width),
+      height(height),
+      cellSize(cellSize),
+      origin(origin),
       coordinateConverter(converter ? std::move(converter) : std::make_shared<VerticalConverter>()) {
   if (width < 0 || height < 0 || cellSize <= 0) {
     throw std::invalid_argument("A grid needs cells of a positive size, and no negative count of them.");
@@ -52,7 +56,8 @@ void GridLayout::DrawDebugLines() const {
   SceneObject& labels = SceneObject::Create("Debugging");
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
-      CreateWorldText(labels, fmt::format("{},{}", x, y), GetWorldPositionCenter(x, y), coordinateConverter->Forward());
+      CreateWorldText(labels, fmt::format("{},{}", x, y), GetWorldPositionCenter(x, y),
+                      coordinateConverter->Forward());
       line(x, y, x, y + 1);
       line(x, y, x + 1, y);
     }
@@ -61,8 +66,9 @@ void GridLayout::DrawDebugLines() const {
   line(width, 0, width, height);
 }
 
-WorldLabel& GridLayout::CreateWorldText(Ref<SceneObject> parent, const std::string& text, Vec3 position, Vec3 dir,
-                                        int fontSize, Color color, Anchor textAnchor, int sortingOrder) {
+WorldLabel& GridLayout::CreateWorldText(Ref<SceneObject> parent, const std::string& text, Vec3 position,
+                                        Vec3 dir, int fontSize, Color color, Anchor textAnchor,
+                                        int sortingOrder) {
   SceneObject& object = SceneObject::Create("DebugText_" + text);
   object.SetParent(parent);
   object.SetPosition(position);

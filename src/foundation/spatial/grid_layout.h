@@ -52,17 +52,23 @@ class GridLayout {
   int GetHeight() const { return height; }
   bool IsValid(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
 
-  glm::ivec2 GetXY(Vec3 worldPosition) const { return coordinateConverter->WorldToGrid(worldPosition, cellSize, origin); }
-  Vec3 GetWorldPosition(int x, int y) const { return coordinateConverter->GridToWorld(x, y, cellSize, origin); }
-  Vec3 GetWorldPositionCenter(int x, int y) const { return coordinateConverter->GridToWorldCenter(x, y, cellSize, origin); }
+  glm::ivec2 GetXY(Vec3 worldPosition) const {
+    return coordinateConverter->WorldToGrid(worldPosition, cellSize, origin);
+  }
+  Vec3 GetWorldPosition(int x, int y) const {
+    return coordinateConverter->GridToWorld(x, y, cellSize, origin);
+  }
+  Vec3 GetWorldPositionCenter(int x, int y) const {
+    return coordinateConverter->GridToWorldCenter(x, y, cellSize, origin);
+  }
 
   /// Outlines the cells for a while, and labels them under a new object "Debugging".
   void DrawDebugLines() const;
 
   /// A colour that is all but zero counts as white.
-  static WorldLabel& CreateWorldText(Ref<SceneObject> parent, const std::string& text, Vec3 position, Vec3 dir,
-                                     int fontSize = 2, Color color = {}, Anchor textAnchor = Anchor::Center,
-                                     int sortingOrder = 0);
+  static WorldLabel& CreateWorldText(Ref<SceneObject> parent, const std::string& text, Vec3 position,
+                                     Vec3 dir, int fontSize = 2, Color color = {},
+                                     Anchor textAnchor = Anchor::Center, int sortingOrder = 0);
 
  private:
   int width;

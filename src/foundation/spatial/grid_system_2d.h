@@ -53,7 +53,8 @@ template <class T>
 class GridObject {
  public:
   GridObject() = default;
-  GridObject(GridSystem2D<GridObject>& grid, int width, int height) : grid(&grid), width(width), height(height) {}
+  GridObject(GridSystem2D<GridObject>& grid, int width, int height)
+      : grid(&grid), width(width), height(height) {}
 
   void SetValue(T value) { blockTile = std::move(value); }
   const T& GetValue() const { return blockTile; }

@@ -13,7 +13,9 @@ float Cross(Vec2 p, Vec2 q) { return p.x * q.y - p.y * q.x; }
 
 bool IsBetween(float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 
-Vec3 Direction(Vec3 vector) { return glm::length(vector) < shortestLength ? Vec3(0) : glm::normalize(vector); }
+Vec3 Direction(Vec3 vector) {
+  return glm::length(vector) < shortestLength ? Vec3(0) : glm::normalize(vector);
+}
 
 // By shares of each segment rather than by slopes, so that rounding cannot put the point beside a level one.
 std::optional<Vec2> Crossing(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
@@ -35,7 +37,9 @@ Vec3 RotateRound(Vec3 position, Vec3 center, Vec3 axis, float angle) {
   return center + glm::angleAxis(glm::radians(angle), Direction(axis)) * (position - center);
 }
 
-bool IsLineLineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) { return Crossing(a1, a2, b1, b2).has_value(); }
+bool IsLineLineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
+  return Crossing(a1, a2, b1, b2).has_value();
+}
 
 Vec3 LineLineIntersectionPoint(Vec3 lineAStart, Vec3 lineAEnd, Vec3 lineBStart, Vec3 lineBEnd) {
   return Vec3(Crossing(lineAStart, lineAEnd, lineBStart, lineBEnd).value_or(Vec2(0)), 0);

@@ -50,8 +50,12 @@ void QuadTree::AddBody(IQuadTreeBody* body) {
 
 void QuadTree::Split() {
   const Vec2 low = _bounds.min, middle = _bounds.Center(), high = _bounds.max;
-  const Rect quadrants[] = {{low, middle}, {{middle.x, low.y}, {high.x, middle.y}}, {middle, high}, {{low.x, middle.y}, {middle.x, high.y}}};
-  for (std::size_t i = 0; i < _children.size(); ++i) _children[i] = QuadTreePool::GetQuadTree(quadrants[i], *this);
+  const Rect quadrants[] = {{low, middle},
+                            {{middle.x, low.y}, {high.x, middle.y}},
+                            {middle, high},
+                            {{low.x, middle.y}, {middle.x, high.y}}};
+  for (std::size_t i = 0; i < _children.size(); ++i)
+    _children[i] = QuadTreePool::GetQuadTree(quadrants[i], *this);
   for (; !_bodies.empty(); _bodies.pop_back()) AddBody(_bodies.back());
 }
 
@@ -66,7 +70,9 @@ QuadTree* QuadTree::GetQuadrant(Vec2 point) {
   return _children[point.x > middle.x ? (upper ? 2 : 1) : (upper ? 3 : 0)].get();
 }
 
-QuadTree* QuadTree::GetLowestChild(Vec2 point) { return IsLeaf() ? this : GetQuadrant(point)->GetLowestChild(point); }
+QuadTree* QuadTree::GetLowestChild(Vec2 point) {
+  return IsLeaf() ? this : GetQuadrant(point)->GetLowestChild(point);
+}
 
 void QuadTree::Collect(const auto& meets, Bodies& found) const {
   found.insert(found.end(), _bodies.begin(), _bodies.end());
@@ -104,6 +110,7 @@ void QuadTree::DrawGizmos() const {
     if (child) child->DrawGizmos();
   }
   const auto [low, high] = _bounds;
-  const Vec3 corners[] = {{low.x, height, low.y}, {high.x, height, low.y}, {high.x, height, high.y}, {low.x, height, high.y}};
+  const Vec3 corners[] = {
+      {low.x, height, low.y}, {high.x, height, low.y}, {high.x, height, high.y}, {low.x, height, high.y}};
   for (int i = 0; i < 4; ++i) DebugLines::Draw(corners[i], corners[(i + 1) % 4], cyan);
 }

@@ -8,7 +8,10 @@
 #include "foundation/text/strings.h"
 
 FSM::State::State(std::string name, Callback onEnter, Callback onUpdate, Callback onExit)
-    : name(std::move(name)), onEnter(std::move(onEnter)), onUpdate(std::move(onUpdate)), onExit(std::move(onExit)) {}
+    : name(std::move(name)),
+      onEnter(std::move(onEnter)),
+      onUpdate(std::move(onUpdate)),
+      onExit(std::move(onExit)) {}
 
 void FSM::AddState(StatePtr state) {
   if (!state) return Log::Warning("FSM:STATE IS NULL");
@@ -18,7 +21,8 @@ void FSM::AddState(StatePtr state) {
 }
 
 void FSM::AddState(std::string name, Callback onEnter, Callback onUpdate, Callback onExit) {
-  AddState(std::make_shared<State>(std::move(name), std::move(onEnter), std::move(onUpdate), std::move(onExit)));
+  AddState(
+      std::make_shared<State>(std::move(name), std::move(onEnter), std::move(onUpdate), std::move(onExit)));
 }
 
 void FSM::AddStates(const std::vector<StatePtr>& states) {
@@ -31,7 +35,9 @@ void FSM::RemoveAllState() {
   fsmList.clear();
 }
 
-FSM::StatePtr FSM::GetState(const StatePtr& state) const { return std::ranges::count(fsmList, state) > 0 ? state : nullptr; }
+FSM::StatePtr FSM::GetState(const StatePtr& state) const {
+  return std::ranges::count(fsmList, state) > 0 ? state : nullptr;
+}
 
 FSM::StatePtr FSM::GetState(const std::string& stateName) const {
   const auto found = std::ranges::find(fsmList, stateName, &IState::Name);

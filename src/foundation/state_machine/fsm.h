@@ -50,7 +50,9 @@ class FSM {
   const StatePtr& currentState() const { return _currentState; }
   const StatePtr& preState() const { return _preState; }
   bool CompareState(const StatePtr& state) const { return state == _currentState; }
-  bool CompareState(const std::string& stateName) const { return _currentState && _currentState->Name() == stateName; }
+  bool CompareState(const std::string& stateName) const {
+    return _currentState && _currentState->Name() == stateName;
+  }
 
   /// Null or an unknown name changes nothing; a state that is not in the machine leaves it without one.
   void ChangeState(StatePtr state);

@@ -22,7 +22,8 @@ void I18NText::OnDestroy() {
 }
 
 FontTranslator::Look I18NText::ReadLook() const {
-  return {_text->font, _text->lineSpacing, _text->fontSize, _text->alignment, _text->fontStyle, _text->maxFontSize};
+  return {_text->font,      _text->lineSpacing, _text->fontSize,
+          _text->alignment, _text->fontStyle,   _text->maxFontSize};
 }
 
 void I18NText::WriteLook(const Look& look) {

@@ -32,7 +32,8 @@ void FontTranslator::ChangeFont(const I18NFonts* record) {
   look.font = record->font ? record->font : defaults->font;
   if (record->customLineSpacing) look.lineSpacing = record->lineSpacing;
   if (record->customFontSizeOffset) look.fontSize = resized(defaults->fontSize);
-  if (record->customFontSizeOffset && record->fontMaxSizeOffset) look.maxFontSize = resized(defaults->maxFontSize);
+  if (record->customFontSizeOffset && record->fontMaxSizeOffset)
+    look.maxFontSize = resized(defaults->maxFontSize);
   if (record->customAlignment) look.alignment = Align(defaults->alignment, record->alignment);
   if (record->customFontStyle) look.fontStyle = record->fontStyle;
   WriteLook(look);
