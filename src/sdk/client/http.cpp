@@ -75,5 +75,5 @@ Task<std::string> Http::GetIp() {
 }
 
 void Http::LogData(const std::string& strType, const std::string& url, const std::string& data) {
-  if (Log::IsEnabled()) Log::Info(R"("{}": {{"url":"{}","data":{}}})", strType, url, WithoutToken(data));
+  if (Log::IsEnabled()) Log::Info(R"("{}: {{"url":"{}","data":{}}})", strType, url, WithoutToken(data));
 }
