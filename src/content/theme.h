@@ -65,4 +65,68 @@ inline constexpr Color sparkle = Color::Hex(0xffe680);
 
 }  // namespace board
 
+// The windows. Sizes are in canvas units, of which the screen is 1080 wide and 1920 to 2520 high.
+namespace ui {
+
+/// A glossy face runs from `light` down to `base`; `dark` is its lip, and outlines the text on it.
+struct Hue {
+  Color light, base, dark;
+};
+
+inline constexpr Hue green{Color::Hex(0x8fe66c), Color::Hex(0x3cb84a), Color::Hex(0x1e7c34)};
+inline constexpr Hue blue{Color::Hex(0x7cc6ff), Color::Hex(0x2b8cf0), Color::Hex(0x1859b4)};
+inline constexpr Hue yellow{Color::Hex(0xffe270), Color::Hex(0xffb616), Color::Hex(0xb86e00)};
+inline constexpr Hue purple{Color::Hex(0xcf9dff), Color::Hex(0x974fe6), Color::Hex(0x5f27ab)};
+inline constexpr Hue red{Color::Hex(0xff8d84), Color::Hex(0xee3b44), Color::Hex(0xa51c2b)};
+inline constexpr Hue slate{Color::Hex(0xc3cadf), Color::Hex(0x949dbd), Color::Hex(0x5f688c)};
+
+inline constexpr Color white;
+inline constexpr Color clear = white.WithAlpha(0);
+inline constexpr Color ink = Color::Hex(0x38305f);
+inline constexpr Color mutedInk = Color::Hex(0x66708a);
+inline constexpr Color faintInk = Color::Hex(0xa9abb8);
+/// For text on the stage or on the dimming.
+inline constexpr Color paleInk = Color::Hex(0xb9c3f7);
+inline constexpr Color gold = Color::Hex(0xffe27a);
+inline constexpr Color night = Color::Hex(0x1a1f4a);
+inline constexpr Color dimming = Color::Hex(0x0d1030, 0.8f);
+/// Behind a window that has no panel of its own.
+inline constexpr Color deepDimming = dimming.WithAlpha(0.92f);
+inline constexpr Color cream = Color::Hex(0xfff5e3);
+inline constexpr Color creamLip = Color::Hex(0xdcc39a);
+inline constexpr Color creamLine = Color::Hex(0xeadcc2);
+/// A pill or a chosen row on a white card.
+inline constexpr Color mist = Color::Hex(0xebeefb);
+
+inline constexpr int hugeText = 104;
+inline constexpr int titleText = 68;
+inline constexpr int buttonText = 62;
+inline constexpr int bodyText = 46;
+inline constexpr int smallText = 36;
+inline constexpr int leastText = 18;
+/// A share of the font size.
+inline constexpr float textOutline = 0.085f;
+
+inline constexpr float margin = 48;
+inline constexpr float gap = 32;
+inline constexpr float lip = 12;
+inline constexpr float cardRadius = 32;
+inline constexpr float dialogRadius = 72;
+inline constexpr float dialogWidth = 900;
+/// What a dialog and a page leave for their content.
+inline constexpr float dialogRoom = 780;
+inline constexpr float pageRoom = 1080 - 2 * margin;
+/// The strip at the top of a page that holds its title and buttons.
+inline constexpr float pageBarHeight = 230;
+inline constexpr float fieldHeight = 116;
+inline constexpr Vec2 buttonSize{600, 168};
+inline constexpr Vec2 iconButtonSize{112, 118};
+inline constexpr Vec2 ribbonSize{660, 156};
+inline constexpr Vec2 switchSize{176, 92};
+
+inline constexpr float popInSeconds = 0.3f;
+inline constexpr float popOutSeconds = 0.16f;
+
+}  // namespace ui
+
 }  // namespace theme

@@ -1,0 +1,56 @@
+#include "content/scenes/window_layers.h"
+
+#include "content/kit/placing.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/scenes.h"
+#include "foundation/i18n/i18n.h"
+#include "ui/windows/ui_manager.h"
+
+namespace content {
+namespace {
+
+/// From back to front. Within a layer, the window opened last is in front.
+enum class Layer { Hud, Dialogs, Top, Toasts };
+constexpr std::array layerNames{"HudLayer", "DialogLayer", "TopLayer", "ToastLayer"};
+
+enum class Made { OnFirstUse, WithScene };
+
+struct WindowEntry {
+  Layer layer;
+  Blueprint blueprint;
+  Made made = Made::OnFirstUse;
+};
+
+/// Every window of the play scene.
+std::vector<WindowEntry> Windows(const Config&) {
+  // For example: {Layer::Dialogs, {"UIBuyProp", BuildBuyProp}},
+  return {};
+}
+
+UILayerCollect& AddLayer(SceneObject& canvas, std::string name) {
+  auto& layer = kit::Fill(canvas.AddChild(std::move(name))).Add<UILayerCollect>();
+  layer.trsRoot = layer.Object();
+  return layer;
+}
+
+void AddWindow(UILayerCollect& layer, const WindowEntry& entry) {
+  if (entry.made == Made::WithScene) {
+    entry.blueprint.build(kit::Fill(layer.Object().AddChild(entry.blueprint.name)));
+  } else {
+    layer.mTemplateList.push_back(kit::Fill(entry.blueprint.MakeTemplate()));
+  }
+}
+
+}  // namespace
+
+void BuildWindowLayers(SceneObject& scene, const Config& config) {
+  scene.AddChild("[I18N]").Add<OrvixUtils::I18n::I18N>();
+
+  auto& canvas = scene.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  auto& layers = canvas.Add<UIManager>().layerList;
+  for (const char* name : layerNames) layers.push_back(AddLayer(canvas, name));
+  for (const WindowEntry& entry : Windows(config)) AddWindow(*layers[static_cast<int>(entry.layer)], entry);
+}
+
+}  // namespace content
