@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "game/play/game_component.h"
+
+class BoxController;
+class HoleStorageController;
+class LevelManager;
+
+/// The play scene's hub: the board's input lock, the answer to a win or a loss, and the saving of progress.
+class GameManager : public GameComponent {
+ public:
+  static inline Ref<GameManager> Instance;
+
+  Ref<::LevelManager> _levelManager;
+
+  /// While set, taps on the board are ignored.
+  bool cantClick = false;
+
+  Ref<::LevelManager> LevelManager() const { return _levelManager; }
+
+  /// The rows of the level on the table; they enter themselves when they wake.
+  Ref<::BoxController> BoxController() const { return _boxController; }
+  void SetBoxController(Ref<::BoxController> row) { _boxController = row; }
+  Ref<::HoleStorageController> HoleStorageController() const { return _holeStorageController; }
+  void SetHoleStorageController(Ref<::HoleStorageController> row) { _holeStorageController = row; }
+
+  void OnWin();
+  void OnLose();
+  void IncrseaseLevel();
+  Task<> DelayToShowUIWin();
+  Task<> DelayToShowLoseUI();
+
+  /// False when no second box can be opened now.
+  bool UseAddBoxProp();
+
+  /// Whether the player has reached the end of the made levels.
+  bool LimitLevel() const;
+
+  void ReloadCurrentScene();
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<::BoxController> _boxController;
+  Ref<::HoleStorageController> _holeStorageController;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "game/play/game_component.h"
+
+class BoxItem;
+class HoleStorageItem;
+class ScrewItem;
+struct DataSOBox;
+
+/// The row of boxes: one open at the front, or two after the prop, and the rest waiting to their left. It
+/// raises the win when the last box starts to leave, unless it is disabled.
+class BoxController : public GameComponent {
+ public:
+  static constexpr float slideTime = 0.5f;
+
+  /// The boxes that have not left, in order.
+  std::vector<Ref<BoxItem>> _listBoxes;
+  std::shared_ptr<const DataSOBox> _dataSOBox;
+
+  /// The second open box.
+  Ref<BoxItem> secendCurBox;
+
+  /// Stays the leaving box until that is gone.
+  Ref<BoxItem> CurrentBox() const { return _currentBox; }
+  void InitCurrentBox(BoxItem& box);
+
+  /// Gives the screw a slot of the current or the second box, calls `callback(true, false)` to start its
+  /// flight and frees the storage `hole`. Without a slot nothing changes, and only with `isBreakLimitBox`
+  /// is that told, as `callback(false, false)`.
+  void SetParentScrewInBox(SceneObject& transform, ScrewItem& screw, bool isBreakLimitBox,
+                           const std::function<void(bool, bool)>& callback, Ref<HoleStorageItem> hole,
+                           bool isSecondBox);
+
+  /// Opens the next box beside the current one. False when there is none, two are open already, or the
+  /// current one is packed.
+  bool SetSecondBox();
+
+  /// For the end of every flight: closes the open boxes that are full, and sends them off once all are.
+  void CloseFullBoxes();
+
+  /// The only open box leaves.
+  void MoveDone();
+
+  /// Both open boxes leave.
+  Task<> DelayToMove();
+  void MoveTwoBox() { DelayToMove(); }
+
+  void AutoSetSpacingX();
+  void AutoFitterHorizontal();
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+
+ private:
+  void TakeOpenBoxesOffTheRow();
+  void BringNextBoxForward(int places);
+
+  Ref<BoxItem> _currentBox;
+
+  /// The slots of the open boxes, and how many of them have been given out.
+  int totalHole = 0;
+  int countScrewInHoleBox = 0;
+
+  bool isLastBox = false;
+  bool areBothLeaving = false;
+  float _spacingX = 0;
+};
