@@ -17,7 +17,7 @@ using namespace OrvixUtils;
 
 struct PurseService : RecordService<Purse> {
   PurseService() : RecordService("GAME") { Init(); }
-  using RecordService::data;
+  using RecordService::mData;
   using RecordService::Edit;
 };
 
@@ -28,10 +28,10 @@ TEST(RecordStore, WritesOnlyAtTheCheckAndReadsBack) {
   EXPECT_FALSE(SaveManager::I()->HasSave<Purse>("GAME"));
   service.CheckSave();
   EXPECT_EQ(Preferences::GetString("GAMEPurse"), R"({"coins":7,"counts":{"keys":["a","b"],"values":[1,2]}})");
-  EXPECT_EQ(PurseService().data.counts.at("b"), 2);
+  EXPECT_EQ(PurseService().mData.counts.at("b"), 2);
 
   service.InitBegin(R"({"counts":{"keys":["a","c"],"values":[1]}})");
-  EXPECT_EQ(service.data.counts.size(), 1u);
+  EXPECT_EQ(service.mData.counts.size(), 1u);
 }
 
 TEST(RecordStore, SetsADamagedTextAsideAndKeepsTheDefaults) {
@@ -40,7 +40,7 @@ TEST(RecordStore, SetsADamagedTextAsideAndKeepsTheDefaults) {
     Preferences::SetString("GAMEPurse", damaged);
     PurseService service;
     service.Save();
-    EXPECT_EQ(service.data.coins, 5);
+    EXPECT_EQ(service.mData.coins, 5);
     EXPECT_EQ(Preferences::GetString("GAMEPurse.damaged"), damaged);
     EXPECT_TRUE(log.Has("GAMEPurse"));
     EXPECT_FALSE(log.Has("secret"));

@@ -132,14 +132,14 @@ struct Joint {
 /// The library's sweeps lose precision over long ways, so each part is swept only where the ray is near it.
 std::optional<CastHit> Sweep(const Body& body, const Part& part, const Ray& ray, float radius,
                              float maxDistance) {
-  const btTransform place = body.solid->getWorldTransform() * part.inBody;
-  const Vec3 centre = FromBullet(place.getOrigin());
+  const Vec3 centre = FromBullet(body.solid->getWorldTransform() * part.inBody.getOrigin());
   const float nearest = glm::dot(centre - ray.origin, ray.direction);
   const float reach = part.reach + radius;
   const float from = std::max(nearest - reach * 1.1f, 0.0f);
   const float to = std::min(nearest + reach, maxDistance);
   if (from >= to || glm::distance(ray.At(nearest), centre) > reach) return std::nullopt;
 
+  const btTransform place = body.solid->getWorldTransform() * part.inBody;
   const btTransform start(btQuaternion::getIdentity(), ToBullet(ray.At(from)));
   const btTransform end(btQuaternion::getIdentity(), ToBullet(ray.At(to)));
   const btSphereShape probe(radius);
@@ -339,8 +339,8 @@ std::vector<CastHit> PhysicsWorld::Cast(const Ray& ray, float radius, LayerMask 
   std::vector<CastHit> hits;
   for (const auto& body : state->bodies) {
     for (const Part& part : body->parts) {
-      if (!(layers & MaskOf(part.collider->Object().layer))) continue;
-      if (const auto hit = Sweep(*body, part, way, radius, maxDistance)) hits.push_back(*hit);
+      const auto hit = Sweep(*body, part, way, radius, maxDistance);
+      if (hit && (layers & MaskOf(hit->collider->Object().layer))) hits.push_back(*hit);
     }
   }
   std::ranges::stable_sort(hits, {}, &CastHit::distance);

@@ -15,15 +15,15 @@ class RecordService {
   /// Takes the record from `text`, or from the store when that is empty.
   void InitBegin(const std::string& text = "") {
     if (text.empty()) return Init();
-    SaveManager::I()->LoadFromJson(SAVE_KEY, data, text);
+    SaveManager::I()->LoadFromJson(SAVE_KEY, mData, text);
   }
 
   void Init() { Load(); }
-  void Load() { SaveManager::I()->Load(SAVE_KEY, data); }
-  void Save() { SaveManager::I()->Save(SAVE_KEY, data); }
+  void Load() { SaveManager::I()->Load(SAVE_KEY, mData); }
+  void Save() { SaveManager::I()->Save(SAVE_KEY, mData); }
 
   void CheckSave() {
-    if (std::exchange(dirty, false)) Save();
+    if (std::exchange(mIsDirty, false)) Save();
   }
 
   void Clear() { Edit() = Data{}; }
@@ -33,10 +33,10 @@ class RecordService {
  protected:
   /// The record, marked dirty.
   Data& Edit() {
-    dirty = true;
-    return data;
+    mIsDirty = true;
+    return mData;
   }
 
-  Data data{};
-  bool dirty = false;
+  Data mData{};
+  bool mIsDirty = false;
 };

@@ -11,5 +11,5 @@ constexpr int maskQueue = 3002;
 }  // namespace
 
 void MaskObject::OnStart() {
-  for (const auto& object : maskObj) object->Get<MeshRenderer>()->material->renderQueue = maskQueue;
+  for (const auto& object : maskObj) object->Get<MeshRenderer>()->OwnMaterial().renderQueue = maskQueue;
 }

@@ -1,0 +1,54 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "app/display.h"
+#include "app/options.h"
+#include "app/session.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/frame_pacer.h"
+
+namespace {
+
+std::string SystemLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return "C";
+}
+
+int Play(const Options& options) {
+  const Settings settings = LoadSettings(options.configFile);
+  Random::Seed(std::random_device()());
+  Application::SetHost({.openLink = OpenInBrowser, .systemLocale = SystemLocale()});
+
+  Display display({.size = options.size});
+  AudioDevice::Open();
+  {
+    const Session session(settings, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    for (FramePacer pacer; !Application::IsQuitting();) {
+      const double seconds = pacer.Wait();
+      display.window.PumpEvents();
+      Engine::Step(seconds, [&] {
+        display.Draw();
+        display.window.Present();
+      });
+    }
+  }
+  AudioDevice::Close();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Boltfall, a screw puzzle", "boltfall");
+  Options options;
+  options.AddStateOptions(commandLine);
+  options.AddSizeOption(commandLine);
+  return RunProgram(commandLine, argc, argv, [&] { return Play(options); });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/puzzle/type_color.h"
+
+namespace playtest {
+
+/// The puzzle as it stands. Looking changes nothing.
+struct BoardView {
+  struct Box {
+    TypeColor color;
+    int filled;
+    bool packed;
+  };
+
+  struct Screw {
+    TypeColor color;
+    /// The pixel to tap: the middle, or the edge that peeps out from under a bar.
+    Vec2 point;
+    /// A tap at `point` would hit it.
+    bool free;
+    /// Equal for the screws of one bar.
+    std::uint64_t bar;
+    /// Of its bar; smaller is nearer the player.
+    float depth;
+  };
+
+  /// The open ones, current first.
+  std::vector<Box> boxes;
+  /// Those open and those waiting.
+  int boxesLeft = 0;
+  /// `NONE` for an empty hole.
+  std::vector<TypeColor> storage;
+  /// Those still on bars.
+  std::vector<Screw> screws;
+
+  /// Empty while no level is on the table.
+  static BoardView Look();
+
+  static bool HasLevel();
+  static bool IsLocked();
+
+  /// Where the bars are, to tell whether they have come to rest.
+  static std::vector<Vec3> BarEnds();
+};
+
+}  // namespace playtest

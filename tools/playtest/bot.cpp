@@ -1,0 +1,105 @@
+#include "playtest/bot.h"
+
+#include <optional>
+
+
+#include "engine/core/clock.h"
+#include "game/play/observe.h"
+#include "game/puzzle/box_item.h"
+#include "playtest/board_view.h"
+#include "playtest/driver.h"
+#include "playtest/screen_view.h"
+
+namespace playtest {
+namespace {
+
+using Screw = BoardView::Screw;
+
+constexpr double glanceTime = 0.25;
+constexpr double longestWaitForBars = 4;
+constexpr double stuckAfter = 20;
+constexpr float restingDistance = 0.03f;
+
+class Bot {
+ public:
+  explicit Bot(Driver& game) : game(game) {
+    Observe::OnWin.Add({}, [this] { outcome = outcome.value_or(Outcome::Won); });
+    Observe::OnLose.Add({}, [this] { outcome = outcome.value_or(Outcome::Lost); });
+  }
+
+  ~Bot() {
+    Observe::OnWin.Remove({});
+    Observe::OnLose.Remove({});
+  }
+
+  Outcome Play() {
+    while (!outcome && Clock::Now() - lastProgress < stuckAfter) {
+      Act();
+      const auto barsBefore = BoardView::BarEnds();
+      game.WaitFor([this] { return outcome.has_value(); }, glanceTime);
+      const auto isNear = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < restingDistance; };
+      barsRest = std::ranges::equal(barsBefore, BoardView::BarEnds(), isNear);
+    }
+    return outcome.value_or(Outcome::Stuck);
+  }
+
+ private:
+  void Act() {
+    if (BoardView::IsLocked()) {
+      if (const auto guideMask = FindControl("ClickMask")) game.Tap(guideMask->point);
+      return;
+    }
+    view = BoardView::Look();
+    if (screwsLeft != view.screws.size()) lastProgress = Clock::Now();
+    screwsLeft = view.screws.size();
+    std::erase_if(view.screws, [](const Screw& screw) { return !screw.free; });
+    if (const auto screw = Choose()) game.Tap(screw->point);
+  }
+
+  std::optional<Screw> Choose() const {
+    const bool boxesAreChanging = std::ranges::none_of(view.boxes, HasRoom);
+    if (boxesAreChanging || view.screws.empty()) return std::nullopt;
+
+    auto fitting = view.screws;
+    std::erase_if(fitting, [this](const Screw& screw) { return !Fits(screw); });
+    if (!fitting.empty()) return std::ranges::max(fitting, {}, [this](const Screw& screw) { return Loosening(screw); });
+
+    // A bar that still swings or falls may uncover something better.
+    if (!barsRest && Clock::Now() - lastProgress < longestWaitForBars) return std::nullopt;
+    return std::ranges::max(view.screws, {}, [this](const Screw& screw) { return Loosening(screw) + Company(screw); });
+  }
+
+  static bool HasRoom(const BoardView::Box& box) { return box.filled < BoxItem::slotCount; }
+
+  bool Fits(const Screw& screw) const {
+    return std::ranges::any_of(view.boxes, [&](const auto& box) { return box.color == screw.color && HasRoom(box); });
+  }
+
+  /// Bars near the front hide the most, and those with few screws in sight come off soonest.
+  float Loosening(const Screw& screw) const {
+    return -screw.depth - static_cast<float>(std::ranges::count(view.screws, screw.bar, &Screw::bar));
+  }
+
+  /// Stored screws of one colour leave together.
+  float Company(const Screw& screw) const {
+    return static_cast<float>(std::ranges::count(view.storage, screw.color) % BoxItem::slotCount);
+  }
+
+  Driver& game;
+  BoardView view;
+  std::optional<Outcome> outcome;
+  std::size_t screwsLeft = 0;
+  double lastProgress = Clock::Now();
+  bool barsRest = true;
+};
+
+}  // namespace
+
+std::string_view NameOf(Outcome outcome) {
+  if (outcome == Outcome::Won) return "won";
+  return outcome == Outcome::Lost ? "lost" : "stuck";
+}
+
+Outcome Autoplay(Driver& game) { return Bot(game).Play(); }
+
+}  // namespace playtest

@@ -1,0 +1,90 @@
+#include "playtest/commands.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/core/errors.h"
+#include "engine/data/preferences.h"
+#include "foundation/text/number_text.h"
+#include "playtest/bot.h"
+#include "playtest/driver.h"
+#include "playtest/monkey.h"
+
+namespace playtest {
+namespace {
+
+/// One command under way: it reads its words from the left and fills in its answer.
+struct Call {
+  std::string Word() {
+    std::string word;
+    if (!(words >> word)) throw std::runtime_error("an argument is missing");
+    return word;
+  }
+
+  bool HasMore() { return !(words >> std::ws).eof(); }
+
+  /// All after the one space that follows the last word.
+  std::string Rest() {
+    std::string rest;
+    std::getline(words.ignore(), rest);
+    return rest;
+  }
+
+  int Whole() { return NumberText::Parse<int>(Word()); }
+  double Number() { return NumberText::Parse<double>(Word()); }
+  Vec2 Point() { return {Number(), Number()}; }
+
+  Driver& game;
+  std::istringstream words;
+  Json answer = Json::Object({{"ok", true}});
+};
+
+const std::map<std::string, void (*)(Call&)> commands = {
+    {"wait", [](Call& call) { call.game.Wait(call.Number()); }},
+    {"until",
+     [](Call& call) {
+       const std::string name = call.Word();
+       call.game.Until(name, call.HasMore() ? call.Number() : Driver::patience);
+     }},
+    {"press", [](Call& call) { call.game.Press(call.Rest()); }},
+    {"press-text", [](Call& call) { call.game.PressText(call.Rest()); }},
+    {"tap", [](Call& call) { call.game.Tap(call.Point()); }},
+    {"drag",
+     [](Call& call) {
+       const Vec2 from = call.Point();
+       call.game.Drag(from, call.Point());
+     }},
+    {"type",
+     [](Call& call) {
+       const int index = call.Whole();
+       call.game.Type(index, call.Rest());
+     }},
+    {"state", [](Call& call) { call.answer.Merge(call.game.State()); }},
+    {"pref", [](Call& call) { call.answer["value"] = Preferences::AsText(call.Rest()); }},
+    {"autoplay", [](Call& call) { call.answer["result"] = NameOf(Autoplay(call.game)); }},
+    {"monkey",
+     [](Call& call) {
+       Monkey monkey(call.game);
+       for (int left = call.Whole(); left > 0; --left) monkey.Act();
+     }},
+    {"shot", [](Call& call) { call.game.Shot(call.Rest()); }},
+};
+
+}  // namespace
+
+Json RunCommand(Driver& game, const std::string& line) {
+  Call call{game, std::istringstream(line)};
+  try {
+    const std::string name = call.HasMore() ? call.Word() : "";
+    const auto command = commands.find(name);
+    if (command == commands.end()) throw std::runtime_error("there is no command \"" + name + "\"");
+    command->second(call);
+    return call.answer;
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    return Json::Object({{"ok", false}, {"error", error.what()}});
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "app/display.h"
+#include "content/levels/level_data.h"
+#include "engine/loop/engine.h"
+#include "game/play/level_config.h"
+#include "playtest/bot.h"
+#include "playtest/reports/reports.h"
+
+namespace playtest {
+namespace {
+
+class Stopwatch {
+ public:
+  double Milliseconds() const { return std::chrono::duration<double, std::milli>(Now() - start).count(); }
+
+ private:
+  static std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+
+  std::chrono::steady_clock::time_point start = Now();
+};
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+double Percentile(std::vector<double> samples, std::size_t percent) {
+  std::ranges::sort(samples);
+  return Rounded(samples.at((samples.size() - 1) * percent / 100));
+}
+
+int LargestLevel() {
+  std::vector<int> holes;
+  for (int level = 1; level <= LevelConfig::templateCount; ++level) holes.push_back(LevelData::Load(level).HoleCount());
+  return static_cast<int>(std::ranges::max_element(holes) - holes.begin()) + 1;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+struct Meter {
+  void RunFrame() {
+    double drawing = 0;
+    const Stopwatch whole;
+    Engine::Step(Driver::frameSeconds, [&] {
+      const Stopwatch draw;
+      display.Draw();
+      display.window.Present();
+      drawing = draw.Milliseconds();
+    });
+    frames.push_back(whole.Milliseconds());
+    logic.push_back(frames.back() - drawing);
+    triangles = std::max(triangles, display.renderer.LastFrame().triangles);
+    drawCalls = std::max(drawCalls, display.renderer.LastFrame().drawCalls);
+  }
+
+  Display& display;
+  std::vector<double> frames;
+  std::vector<double> logic;
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+}  // namespace
+
+void ReportBench(const Setup& setup) {
+  Setup own = setup;
+  own.level = setup.level.value_or(LargestLevel());
+
+  const Stopwatch sinceStart;
+  Driver game(own);
+  Meter meter{game.GetDisplay()};
+  game.runFrame = [&meter] { meter.RunFrame(); };
+  game.Step();
+  const double firstFrame = sinceStart.Milliseconds();
+
+  game.UntilPlayable();
+  meter.frames.clear();
+  meter.logic.clear();
+  Autoplay(game);
+
+  fmt::print("{}\n", Json::Object({{"logicMsP50", Percentile(meter.logic, 50)},
+                                   {"logicMsP99", Percentile(meter.logic, 99)},
+                                   {"frameMsP50", Percentile(meter.frames, 50)},
+                                   {"frameMsP99", Percentile(meter.frames, 99)},
+                                   {"triangles", meter.triangles},
+                                   {"drawCalls", meter.drawCalls},
+                                   {"firstFrameMs", Rounded(firstFrame)},
+                                   {"peakRssMb", Rounded(PeakMegabytes())}})
+                         .Text());
+}
+
+}  // namespace playtest
