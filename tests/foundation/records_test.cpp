@@ -17,8 +17,8 @@ using namespace OrvixUtils;
 
 struct PurseService : RecordService<Purse> {
   PurseService() : RecordService("GAME") { Init(); }
-  using RecordService::mData;
   using RecordService::Edit;
+  using RecordService::mData;
 };
 
 TEST(RecordStore, WritesOnlyAtTheCheckAndReadsBack) {

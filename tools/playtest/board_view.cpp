@@ -18,18 +18,29 @@
 namespace playtest {
 namespace {
 
-Ref<SceneObject> Level() { return GameManager::Instance ? GameManager::Instance->LevelManager()->nowLevelObj() : nullptr; }
+Ref<SceneObject> Level() {
+  return GameManager::Instance ? GameManager::Instance->LevelManager()->nowLevelObj() : nullptr;
+}
 
 BoardView::Screw LookAt(ScrewItem& screw, const Camera& camera) {
   constexpr float edge = theme::board::headRadius * 0.7f;
   constexpr float diagonal = edge * 0.707f;
   const SceneObject& bar = screw.HingerJoint()->ConnectedBody()->Object();
   const Vec3 middle = screw.Object().Position();
-  const auto pixelAt = [&](Vec2 offset) { return glm::round(Vec2(camera.WorldToScreen(middle + Vec3(offset, 0)))); };
+  const auto pixelAt = [&](Vec2 offset) {
+    return glm::round(Vec2(camera.WorldToScreen(middle + Vec3(offset, 0))));
+  };
 
   BoardView::Screw seen{screw.TypeColor(), FlipY(pixelAt({})), false, bar.InstanceId(), bar.Position().z};
-  for (const Vec2 offset : {Vec2(), {edge, 0}, {-edge, 0}, {0, edge}, {0, -edge}, {diagonal, diagonal},
-                            {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}}) {
+  for (const Vec2 offset : {Vec2(),
+                            {edge, 0},
+                            {-edge, 0},
+                            {0, edge},
+                            {0, -edge},
+                            {diagonal, diagonal},
+                            {-diagonal, diagonal},
+                            {diagonal, -diagonal},
+                            {-diagonal, -diagonal}}) {
     const Vec2 pixel = pixelAt(offset);
     if (InputHandler::Instance->ScrewAt(pixel) != screw || Canvases::Raycast(pixel)) continue;
     seen.point = FlipY(pixel);

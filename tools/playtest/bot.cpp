@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "engine/core/clock.h"
 #include "game/play/observe.h"
 #include "game/puzzle/box_item.h"
@@ -62,17 +61,20 @@ class Bot {
 
     auto fitting = view.screws;
     std::erase_if(fitting, [this](const Screw& screw) { return !Fits(screw); });
-    if (!fitting.empty()) return std::ranges::max(fitting, {}, [this](const Screw& screw) { return Loosening(screw); });
+    if (!fitting.empty())
+      return std::ranges::max(fitting, {}, [this](const Screw& screw) { return Loosening(screw); });
 
     // A bar that still swings or falls may uncover something better.
     if (!barsRest && Clock::Now() - lastProgress < longestWaitForBars) return std::nullopt;
-    return std::ranges::max(view.screws, {}, [this](const Screw& screw) { return Loosening(screw) + Company(screw); });
+    return std::ranges::max(view.screws, {},
+                            [this](const Screw& screw) { return Loosening(screw) + Company(screw); });
   }
 
   static bool HasRoom(const BoardView::Box& box) { return box.filled < BoxItem::slotCount; }
 
   bool Fits(const Screw& screw) const {
-    return std::ranges::any_of(view.boxes, [&](const auto& box) { return box.color == screw.color && HasRoom(box); });
+    return std::ranges::any_of(view.boxes,
+                               [&](const auto& box) { return box.color == screw.color && HasRoom(box); });
   }
 
   /// Bars near the front hide the most, and those with few screws in sight come off soonest.

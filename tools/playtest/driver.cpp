@@ -29,7 +29,9 @@ using Kind = InputEvent::Kind;
 constexpr glm::ivec2 defaultSize{486, 1080};
 constexpr int dragFrames = 30;
 
-int FramesIn(double seconds) { return static_cast<int>(std::lround(std::min(seconds, 1e6) / Driver::frameSeconds)); }
+int FramesIn(double seconds) {
+  return static_cast<int>(std::lround(std::min(seconds, 1e6) / Driver::frameSeconds));
+}
 
 void PushPointer(Kind kind, Vec2 point) { Input::Push({.kind = kind, .position = FlipY(point)}); }
 
@@ -53,7 +55,8 @@ void StoreFirst(const Setup& setup, const std::string& dataDir) {
 void HoldForTheOutside() {
   if (Web::IsBusy()) Web::WaitForActivity(Driver::frameSeconds);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::frameSeconds);
-  while (Java::CallsUnderWay() > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100us);
+  while (Java::CallsUnderWay() > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(100us);
 }
 
 void AddBoard(Json& state) {
@@ -63,13 +66,15 @@ void AddBoard(Json& state) {
   };
   state["boxes"] = state["storage"] = state["screws"] = Json::Array();
   for (const auto& box : board.boxes) {
-    state["boxes"].Add(Json::Object({{"colour", nameOf(box.color)}, {"filled", box.filled}, {"packed", box.packed}}));
+    state["boxes"].Add(
+        Json::Object({{"colour", nameOf(box.color)}, {"filled", box.filled}, {"packed", box.packed}}));
   }
   state["boxesLeft"] = board.boxesLeft;
   for (const TypeColor color : board.storage) state["storage"].Add(nameOf(color));
   for (const auto& screw : board.screws) {
     const glm::ivec2 pixel(screw.point);
-    state["screws"].Add(Json::Object({{"colour", nameOf(screw.color)}, {"x", pixel.x}, {"y", pixel.y}, {"free", screw.free}}));
+    state["screws"].Add(Json::Object(
+        {{"colour", nameOf(screw.color)}, {"x", pixel.x}, {"y", pixel.y}, {"free", screw.free}}));
   }
 }
 
@@ -154,7 +159,8 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 
 void Driver::Type(int index, const std::string& text) {
   const auto fields = ReachableInputFields();
-  if (index < 0 || index >= std::ssize(fields)) throw std::runtime_error("there is no input field " + std::to_string(index));
+  if (index < 0 || index >= std::ssize(fields))
+    throw std::runtime_error("there is no input field " + std::to_string(index));
   Tap(fields[index].point);
   Input::Push({.kind = Kind::Key, .key = Key::A, .control = true});
   Input::Push({.kind = Kind::Key, .key = Key::Backspace});

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr char commandHelp[] = R"(Without a subcommand it reads one command a line and answers each with a line of JSON:
+constexpr char commandHelp[] =
+    R"(Without a subcommand it reads one command a line and answers each with a line of JSON:
   wait SECONDS          until NAME [SECONDS]   press [CLASS/]NAME   press-text TEXT
   tap X Y               drag X Y X2 Y2         type INDEX TEXT      shot FILE
   state                 pref KEY               autoplay             monkey N)";
@@ -29,7 +30,8 @@ void AddSetupOptions(CLI::App& commandLine, playtest::Setup& setup) {
 
 void AnswerCommands(const playtest::Setup& setup) {
   playtest::Driver game(setup);
-  for (std::string line; std::getline(std::cin, line);) std::cout << RunCommand(game, line).Text() << std::endl;
+  for (std::string line; std::getline(std::cin, line);)
+    std::cout << RunCommand(game, line).Text() << std::endl;
 }
 
 }  // namespace

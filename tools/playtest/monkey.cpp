@@ -8,9 +8,23 @@
 namespace playtest {
 namespace {
 
-const std::vector<std::string> texts = {
-    "", "0", "-3", "2", "7", "95", "2147483647", "99999999999", "1.5", "player@example.com", "12345678901",
-    "Иван Петров", "螺丝", "<color=red>x", "\"\\{0}%s", "\xff\xfe", std::string(300, 'W')};
+const std::vector<std::string> texts = {"",
+                                        "0",
+                                        "-3",
+                                        "2",
+                                        "7",
+                                        "95",
+                                        "2147483647",
+                                        "99999999999",
+                                        "1.5",
+                                        "player@example.com",
+                                        "12345678901",
+                                        "Иван Петров",
+                                        "螺丝",
+                                        "<color=red>x",
+                                        "\"\\{0}%s",
+                                        "\xff\xfe",
+                                        std::string(300, 'W')};
 
 template <class T>
 const T& AnyOf(const std::vector<T>& choices, RandomStream& chance) {
@@ -42,7 +56,8 @@ void Monkey::TapScrew() {
   BoardView board = BoardView::Look();
   const bool picksWell = chance.Next(2) == 0;
   std::erase_if(board.screws, [&](const BoardView::Screw& screw) {
-    return !screw.free || (picksWell && std::ranges::count(board.boxes, screw.color, &BoardView::Box::color) == 0);
+    return !screw.free ||
+           (picksWell && std::ranges::count(board.boxes, screw.color, &BoardView::Box::color) == 0);
   });
   if (!board.screws.empty()) return game.Tap(AnyOf(board.screws, chance).point);
   if (!picksWell) PressControl();

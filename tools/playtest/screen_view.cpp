@@ -17,7 +17,8 @@ std::string ClassOf(const Component& component) { return TypeName(typeid(compone
 
 bool IsBelow(const SceneObject& object, const std::string& className) {
   const auto isThatClass = [&](const auto& own) { return ClassOf(*own) == className; };
-  return std::ranges::any_of(object.Components(), isThatClass) || (object.Parent() && IsBelow(*object.Parent(), className));
+  return std::ranges::any_of(object.Components(), isThatClass) ||
+         (object.Parent() && IsBelow(*object.Parent(), className));
 }
 
 bool IsUsableControl(const SceneObject& object) {
@@ -66,7 +67,8 @@ std::vector<std::string> ReachableControlNames() {
 }
 
 std::vector<Reach> ReachableInputFields() {
-  auto fields = ReachAll([](const SceneObject& object) { return static_cast<bool>(object.Get<InputField>()); });
+  auto fields =
+      ReachAll([](const SceneObject& object) { return static_cast<bool>(object.Get<InputField>()); });
   std::ranges::stable_sort(fields, {}, [](const Reach& field) { return field.point.y; });
   return fields;
 }
@@ -116,7 +118,8 @@ std::vector<std::string> OpenWindows() {
 bool IsWindowOpen(const std::string& className) {
   for (const auto& layer : Scenes::FindAll<UILayerCollect>()) {
     const auto components = layer->Object().GetAllBelow<Component>();
-    if (std::ranges::any_of(components, [&](const auto& own) { return ClassOf(*own) == className; })) return true;
+    if (std::ranges::any_of(components, [&](const auto& own) { return ClassOf(*own) == className; }))
+      return true;
   }
   return false;
 }

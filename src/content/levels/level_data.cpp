@@ -56,11 +56,13 @@ bool IsOnBoard(Vec2 end) {
 const char* FaultOf(const BarData& bar) {
   if (bar.layer < 0 || bar.layer >= LevelData::mostLayers) return "is on a layer outside 0 to 7";
   if (!IsOnBoard(bar.from) || !IsOnBoard(bar.to)) return "reaches off the board";
-  if (bar.holes.size() < fewestHoles || bar.holes.size() > mostHoles) return "does not have two to five holes";
+  if (bar.holes.size() < fewestHoles || bar.holes.size() > mostHoles)
+    return "does not have two to five holes";
   if (bar.holes.front() < 0 || bar.holes.back() > 1) return "has a hole beyond its ends";
   for (std::size_t i = 1; i < bar.holes.size(); ++i) {
     const float gap = (bar.holes[i] - bar.holes[i - 1]) * bar.Length();
-    if (gap < 2 * theme::board::headRadius + clearance) return "has holes out of order or too close for their screws";
+    if (gap < 2 * theme::board::headRadius + clearance)
+      return "has holes out of order or too close for their screws";
   }
   return nullptr;
 }
@@ -73,16 +75,19 @@ float BarData::DistanceTo(Vec2 point) const {
 }
 
 float BarData::DistanceTo(const BarData& other) const {
-  const bool crosses = Side(*this, other.from) * Side(*this, other.to) < 0 && Side(other, from) * Side(other, to) < 0;
+  const bool crosses =
+      Side(*this, other.from) * Side(*this, other.to) < 0 && Side(other, from) * Side(other, to) < 0;
   if (crosses) return 0;
-  return std::min({DistanceTo(other.from), DistanceTo(other.to), other.DistanceTo(from), other.DistanceTo(to)});
+  return std::min(
+      {DistanceTo(other.from), DistanceTo(other.to), other.DistanceTo(from), other.DistanceTo(to)});
 }
 
 LevelData LevelData::Parse(const std::string& text) {
   const auto record = FromJson<LevelRecord>(text, Reading::Strict);
   LevelData level{.name = record.name};
   for (const std::string& color : record.boxes) level.boxes.push_back(ColorNamed(color));
-  for (const BarRecord& bar : record.bars) level.bars.push_back({bar.layer, PointOf(bar.from), PointOf(bar.to), bar.holes});
+  for (const BarRecord& bar : record.bars)
+    level.bars.push_back({bar.layer, PointOf(bar.from), PointOf(bar.to), bar.holes});
   if (const auto fault = level.FindFault()) throw std::runtime_error(*fault);
   return level;
 }
@@ -108,7 +113,8 @@ std::optional<std::string> LevelData::FindFault() const {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (const char* fault = FaultOf(bars[i])) return fmt::format("bars[{}] {}", i, fault);
     for (std::size_t j = 0; j < i; ++j) {
-      if (bars[j].layer == bars[i].layer && bars[j].DistanceTo(bars[i]) < theme::board::barWidth + clearance) {
+      if (bars[j].layer == bars[i].layer &&
+          bars[j].DistanceTo(bars[i]) < theme::board::barWidth + clearance) {
         return fmt::format("bars[{}] and bars[{}] touch on layer {}", j, i, bars[i].layer);
       }
     }

@@ -36,7 +36,8 @@ void BoxController::SetParentScrewInBox(SceneObject& transform, ScrewItem& screw
                                         Ref<HoleStorageItem> hole, bool isSecondBox) {
   Log::Info("isBreakLimitBox: {}", isBreakLimitBox ? "True" : "False");
   if (isSecondBox) totalHole = _currentBox->totalHoleBoxItem + secendCurBox->totalHoleBoxItem;
-  const auto slot = countScrewInHoleBox < totalHole ? (isSecondBox ? secendCurBox : _currentBox)->GetHole() : nullptr;
+  const auto slot =
+      countScrewInHoleBox < totalHole ? (isSecondBox ? secendCurBox : _currentBox)->GetHole() : nullptr;
   if (!slot) {
     if (isBreakLimitBox) callback(false, false);
     return;

@@ -27,7 +27,9 @@ Ref<SceneObject> BoxItem::GetHole() {
   return (*slot)->Object();
 }
 
-int BoxItem::TakenSlots() const { return static_cast<int>(std::ranges::count_if(_holeBoxes, &HoleBox::IsHasScrew)); }
+int BoxItem::TakenSlots() const {
+  return static_cast<int>(std::ranges::count_if(_holeBoxes, &HoleBox::IsHasScrew));
+}
 
 void BoxItem::OnlyLidDown() {
   isAlPack = true;

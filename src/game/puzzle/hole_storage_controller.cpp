@@ -35,7 +35,9 @@ Ref<SceneObject> HoleStorageController::GetHoleStorageEmpty(ScrewItem& screw) {
   return hole.Object();
 }
 
-bool HoleStorageController::CheckLose() const { return std::ranges::all_of(_holes, &HoleStorageItem::IsHasScrew); }
+bool HoleStorageController::CheckLose() const {
+  return std::ranges::all_of(_holes, &HoleStorageItem::IsHasScrew);
+}
 
 Task<> HoleStorageController::CheckLoseBy() {
   co_await Delay(loseCheckDelay);
@@ -57,7 +59,8 @@ Task<> HoleStorageController::AddNewHoleDoAni() {
 
 void HoleStorageController::AddNewHole() {
   _holes.push_back(holeTemplate->Object().Instantiate(Object()).Get<HoleStorageItem>());
-  if (_holes.size() >= 6) Tweens::Move(Object(), Axis::X, _holes.size() == 7 ? startOfSeven : startOfSix, shiftTime);
+  if (_holes.size() >= 6)
+    Tweens::Move(Object(), Axis::X, _holes.size() == 7 ? startOfSeven : startOfSix, shiftTime);
   AutoFitterHorizontal();
 }
 

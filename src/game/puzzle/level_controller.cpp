@@ -51,7 +51,8 @@ void LevelController::GenScrew() {
 }
 
 bool LevelController::CheckInEditor() {
-  if (!storageController) storageController = Object().FindChild("HoleStorageController")->Get<HoleStorageController>();
+  if (!storageController)
+    storageController = Object().FindChild("HoleStorageController")->Get<HoleStorageController>();
   return !FindFault(*storageController);
 }
 

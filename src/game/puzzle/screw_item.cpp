@@ -59,7 +59,10 @@ void ScrewItem::MoveScrewTween(bool isMove, bool isHole) {
       .Append(Tweens::LocalMove(Object(), {0, 0, approach.seat}, moveTime))
       .Id(this)
       .OnComplete(row, [row] { row->CloseFullBoxes(); });
-  Tweens::NewSequence().AppendInterval(straightenDelay).Append(Tweens::Rotate(Object(), {}, moveTime)).Id(this);
+  Tweens::NewSequence()
+      .AppendInterval(straightenDelay)
+      .Append(Tweens::Rotate(Object(), {}, moveTime))
+      .Id(this);
 }
 
 void ScrewItem::CheckCanUp() const { Log::Info("Can Up"); }

@@ -15,7 +15,9 @@ void DataManager::InitBegin(const std::string& strData) {
   CheckWhenNewDay();
 }
 
-int DataManager::PropCount(int prop) const { return prop < std::ssize(mData.propNumList) ? mData.propNumList[prop] : 0; }
+int DataManager::PropCount(int prop) const {
+  return prop < std::ssize(mData.propNumList) ? mData.propNumList[prop] : 0;
+}
 
 void DataManager::AddProp(int prop, int amount) {
   if (std::ssize(mData.propNumList) < Prop::count) mData.propNumList.resize(Prop::count);

@@ -26,8 +26,8 @@ std::string HostName() {
 }  // namespace
 
 const std::string& OSDataManager::cid() {
-  if (data.cid.empty()) data.cid = GetCid("");
-  return data.cid;
+  if (mData.cid.empty()) mData.cid = GetCid("");
+  return mData.cid;
 }
 
 std::string OSDataManager::GetCid(const std::string&) {

@@ -32,7 +32,8 @@ double Percentile(std::vector<double> samples, std::size_t percent) {
 
 int LargestLevel() {
   std::vector<int> holes;
-  for (int level = 1; level <= LevelConfig::templateCount; ++level) holes.push_back(LevelData::Load(level).HoleCount());
+  for (int level = 1; level <= LevelConfig::templateCount; ++level)
+    holes.push_back(LevelData::Load(level).HoleCount());
   return static_cast<int>(std::ranges::max_element(holes) - holes.begin()) + 1;
 }
 
