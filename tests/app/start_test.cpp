@@ -15,8 +15,7 @@ struct Start : testing::Test {
   Start() {
     fs::create_directory(folder / "bin");
     fs::copy(Resources::FilePath("../bin/boltfall"), folder / "bin");
-    fs::copy(Resources::FilePath(""), folder / "assets",
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(Resources::FilePath(""), folder / "assets", fs::copy_options::recursive);
   }
 
   /// Expects the game to end with a failure, and gives the last line that it wrote.
