@@ -1,14 +1,14 @@
 #include "foundation/pools/scene_object_pool.h"
 
 #include "engine/core/log.h"
+#include "foundation/text/strings.h"
+
+void DropCloneSuffix(SceneObject& object) { object.name = Strings::ReplaceAll(object.name, "(Clone)", ""); }
 
 SceneObjectPool::SceneObjectPool(Ref<SceneObject> source, Ref<SceneObject> parent, int initialCount,
                                  int maxPoolCount)
     : cloneObject(source), parent(parent), cacheCount(initialCount), maxPoolCount(maxPoolCount) {
-  if (!cloneObject && parent && parent->ChildCount() > 0) {
-    cloneObject = parent->Child(0);
-    cloneObject->SetActive(false);
-  }
+  FindTemplate();
   for (int i = 0; cloneObject && i < initialCount; ++i) Put(cloneObject->Instantiate(parent));
 }
 
@@ -27,6 +27,7 @@ Ref<SceneObject> SceneObjectPool::Get() {
   object->SetLocalScale(cloneObject->LocalScale());
   object->SetRotation(cloneObject->Rotation());
   object->SetPosition(cloneObject->Position());
+  if (dropsCloneSuffix) DropCloneSuffix(*object);
   if (const auto hooks = object->Get<IPoolRecycle>()) hooks->OnRecycleGet();
   return object;
 }
@@ -52,4 +53,10 @@ void SceneObjectPool::Clear(bool destroyAll) {
     if (destroyAll && object) object->Destroy();
   }
   stack.clear();
+}
+
+void SceneObjectPool::FindTemplate() {
+  if (cloneObject || !parent || parent->ChildCount() == 0) return;
+  cloneObject = parent->Child(0);
+  cloneObject->SetActive(false);
 }

@@ -11,6 +11,9 @@ struct IPoolRecycle {
   virtual void OnRecyclePut() = 0;
 };
 
+/// Takes every "(Clone)" out of the object's name.
+void DropCloneSuffix(SceneObject& object);
+
 /// Clones of a template under one parent, hidden while they are free. The last put is handed out first.
 class SceneObjectPool {
  public:
@@ -33,11 +36,17 @@ class SceneObjectPool {
   Ref<SceneObject> parent;
 
   /// After a put, the parent's child count.
-  int cacheCount;
+  int cacheCount = 0;
 
   /// Not enforced.
-  int maxPoolCount;
+  int maxPoolCount = -1;
 
- private:
+ protected:
+  SceneObjectPool() = default;
+
+  /// Without a template, makes the parent's first child the template and hides it.
+  void FindTemplate();
+
+  bool dropsCloneSuffix = false;
   std::vector<Ref<SceneObject>> stack;
 };

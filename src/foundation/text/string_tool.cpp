@@ -51,7 +51,7 @@ std::string Unsigned(float value, VALUE_TYPE type) {
     case PERCENTAGE:
       return Rounded(value * 100) + "%";
     case KMBT_FIXED2:
-      return Abbreviate(value, value, "F2");
+      return ShortScale(value, "F2");
     case THOUSAND_SEPARATOR:
       return Rounded(value, "N0");
     case FIXED_1:
@@ -66,6 +66,8 @@ std::string Unsigned(float value, VALUE_TYPE type) {
 std::string FormatKMBT(double value, std::string_view format, bool showSymbol) {
   return (showSymbol && value > 0 ? "+" : "") + Abbreviate(value, std::abs(value), format);
 }
+
+std::string ShortScale(float value, std::string_view format) { return Abbreviate(value, value, format); }
 
 std::string Format(float value, VALUE_TYPE type, bool showSymbol) {
   return (showSymbol && value >= 0 ? "+" : "") + Unsigned(value, type);

@@ -21,6 +21,9 @@ enum class VALUE_TYPE {
 /// 12345 with "F1" is "12.3K"; from 10^15 on, "1.0E15". `showSymbol` puts "+" before a value above 0.
 std::string FormatKMBT(double value, std::string_view format = "F2", bool showSymbol = false);
 
+/// As `FormatKMBT`, in single precision; a negative value stays in plain digits.
+std::string ShortScale(float value, std::string_view format);
+
 /// `showSymbol` puts "+" before a value of 0 or more. `CUSTOMER` gives no digits.
 std::string Format(float value, VALUE_TYPE type, bool showSymbol = false);
 

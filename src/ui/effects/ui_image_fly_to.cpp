@@ -1,0 +1,85 @@
+#include "ui/effects/ui_image_fly_to.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/core/random.h"
+#include "engine/tween/tweens.h"
+
+namespace OrvixUI {
+
+namespace {
+
+constexpr float spawnSeconds = 0.3f;
+constexpr float spawnSecondsSpread = 0.2f;
+constexpr int jumpPower = 300;
+
+}  // namespace
+
+void UIImageFlyTo::Emit(int count, float seconds) {
+  startPosition = Object().Position();
+  Emit(targetObject ? targetObject->Position() : Vec3(), count, seconds);
+}
+
+void UIImageFlyTo::Emit(Vec3 endPos, int count, float seconds) {
+  if (!IsActiveAndEnabled() || !bhvEasyPool) return;
+  targetPosition = endPos;
+  EmitImages(count == 0 ? emitCount : count, seconds == 0 ? duration : seconds);
+}
+
+void UIImageFlyTo::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, EmitCallback callback) {
+  if (!IsActiveAndEnabled()) return;
+  onParticleEmit = std::move(callback);
+  startPosition = startPos;
+  emitCount = count;
+  duration = seconds;
+  Emit(endPos);
+}
+
+void UIImageFlyTo::OnWake() { bhvEasyPool = Object().Get<OrvixBehaviour::BhvEasyPool>(); }
+
+Routine UIImageFlyTo::EmitImages(int count, float seconds) {
+  _flyNum = count;
+  for (int i = 0; i < count; ++i) {
+    const Ref<SceneObject> image = bhvEasyPool->Get();
+    if (!image) co_return;
+    image->SetPosition(startPosition);
+    onParticleEmit(*image, i, count);
+    const Vec3 restScale = image->LocalScale();
+    image->SetLocalScale(0);
+    image->BringToFront();
+    if (emitTime > 0) co_await Delay(emitTime);
+
+    const Sequence way = Tweens::NewSequence();
+    AddSpawn(way, *image, restScale, static_cast<float>(i) / count);
+    way.Append(Flight(*image, seconds).Delayed(moveDelayTime));
+    way.Id(image).OnComplete(this, [this, image, restScale] { Land(*image, restScale); });
+  }
+}
+
+void UIImageFlyTo::AddSpawn(const Sequence& way, SceneObject& image, Vec3 restScale,
+                            float shareOfBurst) const {
+  if (spawnType == SpawnType::Liner) return image.SetLocalScale(restScale);
+  const bool drops = spawnType == SpawnType::Drop;
+  const float radius = Random::Range(radiusMin, radiusMax) * Canvas::ScaleFactor();
+  const float seconds = spawnSeconds + Random::Range(-spawnSecondsSpread, spawnSecondsSpread);
+  const float angle = (drops ? pi / 2 : 2 * pi) * shareOfBurst;
+  const Vec3 spot = startPosition + radius * Vec3(std::cos(angle), std::sin(angle), 0);
+  Tweens::Scale(image, drops ? Vec3(1) : restScale, seconds).Eased(Ease::OutBack);
+  way.Append(
+      drops ? Tweens::Jump(image, spot, jumpPower * Canvas::ScaleFactor(), 1, seconds).Eased(Ease::OutBounce)
+            : Tweens::Move(image, spot, seconds));
+}
+
+Tween UIImageFlyTo::Flight(SceneObject& image, float seconds) const {
+  if (moveType == MoveType::Liner) return Tweens::Move(image, targetPosition, seconds);
+  const float power = Random::Range(-jumpPower, jumpPower) * Canvas::ScaleFactor();
+  return Tweens::Jump(image, targetPosition, power, 1, seconds);
+}
+
+void UIImageFlyTo::Land(SceneObject& image, Vec3 restScale) {
+  Tweens::Kill(image);
+  image.SetLocalScale(restScale);
+  bhvEasyPool->Put(image);
+  if (--_flyNum == 0) onAllActEnd();
+}
+
+}  // namespace OrvixUI

@@ -1,0 +1,93 @@
+#include <limits>
+
+#include "engine/canvas/controls/slider.h"
+#include "ui/rolling/ui_roll_custom.h"
+#include "ui/rolling/ui_roll_number.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace OrvixUI;
+using enum UIRollNumber::VALUE_TYPE;
+
+struct Rolling : UiFixture {
+  Rolling() {
+    roll.scrollEndEvent.Add({}, [this] { ++ends; });
+    roll.Stop();
+  }
+
+  Text& label = root.AddChild("label").Add<Text>();
+  UIRollNumber& roll = label.Object().Add<UIRollNumber>();
+  int ends = 0;
+};
+
+TEST(RollFormats, WriteEachKindOfNumber) {
+  const std::tuple<UIRollNumber::VALUE_TYPE, float, const char*> cases[] = {
+      {INTEGER, 2.5f, "2"},
+      {INTEGER, 3.5f, "4"},
+      {INTEGER, -0.2f, "0"},
+      {INTEGER, 9999999, "9999999"},
+      {INTEGER, 12345678, "1.234568E+07"},
+      {PERCENTAGE, 0.125f, "12%"},
+      {FIXED_2, 1.5f, "1.50"},
+      {TIMER, 3725, "62:05"},
+      {TIMER_FULL, 3725, "1:02:05"},
+      {THOUSAND_SEPARATOR, 12345, "12,345"},
+      {KMBT_FIXED2, 9998, "9998"},
+      {KMBT_FIXED2, 9999, "10.0K"},
+      {KMBT_FIXED2, -50000, "-50000"},
+      {KMBT_FIXED2, 1e12f, "1.0T"},
+      {KMBT_FIXED2, 1.5e15f, "1.5E15"},
+      {KMBT_FIXED2, 1e20f, "1.0E20"},
+      {KMBT_FIXED2, std::numeric_limits<float>::max(), "MAX"}};
+  for (const auto& [type, value, text] : cases) EXPECT_EQ(UIRollNumber::Format(value, type), text);
+}
+
+TEST_F(Rolling, CoversATenthOfTheWayEachFrameAndEndsOnTheTarget) {
+  roll.SetTargetValue(100);
+  for (const char* text : {"10", "19", "27"}) {
+    RunFrames();
+    EXPECT_EQ(label.text, text);
+  }
+  RunFor(3);
+  EXPECT_EQ(ends, 1);
+
+  roll.SetTargetValue(5000000);
+  RunFor(5);
+  EXPECT_EQ(label.text, "5000000");
+  EXPECT_EQ(ends, 2);
+
+  roll.valueType = TIMER;
+  roll.ForceSetValue(0);
+  roll.SetTargetValue(60);
+  RunFor(3);
+  EXPECT_EQ(label.text, "01:00");
+}
+
+TEST_F(Rolling, WaitsBeforeItStartsAndStopCallsThatOff) {
+  roll.runWaitTimer = 1;
+  roll.showPlusSymbol = true;
+  roll.formatTemplate = "x{{0}}!";
+  roll.ScrollTo(5);
+  RunFor(0.9);
+  EXPECT_EQ(roll.value, 0);
+  roll.Stop();
+  RunFor(1);
+  EXPECT_EQ(label.text, "+x5!");
+  EXPECT_EQ(ends, 0);
+
+  roll.ScrollTo(-5);
+  RunFor(3);
+  EXPECT_EQ(label.text, "x-5!");
+}
+
+TEST_F(Rolling, DrivesASlider) {
+  auto& slider = root.AddChild("slider").Add<Slider>();
+  auto& custom = slider.Object().Add<UIRollCustom>();
+  custom.compType = UIRollCustom::ComponentType::Slider;
+  custom.ScrollTo(1);
+  RunFrames(2);
+  EXPECT_NEAR(slider.Value(), 0.19f, 1e-4);
+}
+
+}  // namespace
