@@ -22,10 +22,19 @@ inline constexpr Color panel = Color::Hex(0xb8c6ff, 0.075f);
 inline constexpr Rect panelArea{{-5.0f, -8.45f}, {5.0f, 4.3f}};
 inline constexpr float panelRadius = 0.6f;
 
-/// From the back layer to the front one; light and dark alternate.
-inline constexpr std::array woods = {Color::Hex(0xd39557), Color::Hex(0xf7d79c), Color::Hex(0x8fd3d0),
-                                     Color::Hex(0xfff1d8), Color::Hex(0xe89a80), Color::Hex(0xcfe3a0),
-                                     Color::Hex(0xb9a5dc), Color::Hex(0xf9c673)};
+struct Wood {
+  const char* name;
+  Color color;
+};
+
+/// The stains that level files name. All are paler or duller than the screws, which must stand out on them.
+inline constexpr std::array woods = {
+    Wood{"pine", Color::Hex(0xf7dca8)},   Wood{"oak", Color::Hex(0xd99b5c)},   Wood{"walnut", Color::Hex(0x9c6c4c)},
+    Wood{"birch", Color::Hex(0xfff6e6)},  Wood{"amber", Color::Hex(0xffc45e)}, Wood{"cherry", Color::Hex(0xf5917e)},
+    Wood{"moss", Color::Hex(0xaedb8c)},   Wood{"teal", Color::Hex(0x8fd9d8)},  Wood{"plum", Color::Hex(0xc4aeea)},
+    Wood{"slate", Color::Hex(0x7583b8)}};
+/// Each layer behind the front one is this much darker.
+inline constexpr float layerShade = 0.035f;
 inline constexpr float layerSpacing = 0.8f;
 inline constexpr float barWidth = 1.1f;
 inline constexpr float barThickness = 0.3f;

@@ -66,7 +66,7 @@ void PrimeShaders(SceneObject& parent) {
   constexpr float seconds = 0.1f;
   SceneObject& samples = parent.AddChild("samples");
   samples.SetLocalPosition({0, 0, stageZ + 5});
-  Bar(samples, 1, {}, 0);
+  Bar(samples, 1, {}, 0, 0);
   Screw(samples, 0);
   Box(samples, 0);
   samples.Add<SpriteRenderer>().sprite = Resources::Require<Sprite>("art/particles/puff");
@@ -81,11 +81,12 @@ void Stage(SceneObject& parent) {
   PrimeShaders(parent);
 }
 
-void Bar(SceneObject& object, float length, const std::vector<float>& holeOffsets, int layer) {
+void Bar(SceneObject& object, float length, const std::vector<float>& holeOffsets, int wood, int depth) {
   if (std::ssize(holeOffsets) > mostHolesInBar) throw std::invalid_argument("A bar has too many holes.");
-  if (length < 0 || layer < 0) throw std::invalid_argument("A bar's length and layer cannot be negative.");
+  if (length < 0 || depth < 0) throw std::invalid_argument("A bar's length and depth cannot be negative.");
+  const Color tint = Mix(woods.at(wood).color, stageBottom, layerShade * static_cast<float>(depth));
   auto& plank =
-      AddPiece(object, "plank", {meshes::Bar(), materials::Wood(), {}, woods[layer % woods.size()]});
+      AddPiece(object, "plank", {meshes::Bar(), materials::Wood(), {}, tint});
   // The holes that a bar lacks lie beyond its end.
   std::vector<float> at = holeOffsets;
   at.resize(mostHolesInBar, length + barWidth);

@@ -16,8 +16,8 @@ inline constexpr int mostHolesInBar = 7;
 void Stage(SceneObject& parent);
 
 /// A bar along local x. `length` lies between the centres of its round ends, and `holeOffsets` count from
-/// its middle. `layer` only picks the wood.
-void Bar(SceneObject& object, float length, const std::vector<float>& holeOffsets, int layer);
+/// its middle. `wood` is a place among the theme's woods, shaded by the `depth` in layers behind the front.
+void Bar(SceneObject& object, float length, const std::vector<float>& holeOffsets, int wood, int depth);
 
 /// The worn edge of a bar's hole, for a hole in the bar's middle plane that is scaled 0.7 in x and y. Gives
 /// the child that carries the mesh renderer.

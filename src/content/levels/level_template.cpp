@@ -88,17 +88,20 @@ void AddBarBody(SceneObject& bar, float length) {
   }
 }
 
-void BuildBar(SceneObject& board, const BarData& data) {
+void BuildBar(SceneObject& board, const BarData& data, const LevelData& level) {
+  const float length = data.Length() / level.scale;
+  const int frontLayer = std::ranges::max(level.bars, {}, &BarData::layer).layer;
   const Vec2 along = data.to - data.from;
   auto& bar = AddChildAt(board, "Bar", {data.At(0.5f), -layerSpacing * static_cast<float>(data.layer)});
   bar.SetLocalEuler({0, 0, glm::degrees(std::atan2(along.y, along.x))});
+  bar.SetLocalScale(level.scale);
   bar.layer = firstBarLayer + data.layer;
   bar.Add<BarItem>();
-  AddBarBody(bar, data.Length());
+  AddBarBody(bar, length);
 
   std::vector<float> offsets;
-  for (const float share : data.holes) offsets.push_back((share - 0.5f) * data.Length());
-  look::Bar(bar, data.Length(), offsets, data.layer);
+  for (const float share : data.holes) offsets.push_back((share - 0.5f) * length);
+  look::Bar(bar, length, offsets, data.wood, frontLayer - data.layer);
   for (const float offset : offsets) {
     auto& hole = AddChildAt(bar, "Hole", {offset, 0, 0});
     hole.Add<MaskObject>().maskObj = {look::HoleRim(hole)};
@@ -142,7 +145,7 @@ void BuildLevel(SceneObject& root, const LevelData& level) {
   controller._screwController->DataSOScrew = Resources::Require<DataSoScrew>(screwsPath);
 
   auto& board = AddChildAt(root, "Bars", boardPosition);
-  for (const BarData& bar : level.bars) BuildBar(board, bar);
+  for (const BarData& bar : level.bars) BuildBar(board, bar, level);
 
   auto& boxRow = AddChildAt(root, "BoxController", boxRowPosition);
   controller._boxController = boxRow.Add<BoxController>();

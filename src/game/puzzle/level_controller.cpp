@@ -30,6 +30,7 @@ void DriveIn(ScrewItem& screw, const MaskObject& hole) {
   screw.Object().SetPosition(hole.Object().Position());
   const auto bar = hole.Object().GetAbove<BarItem>();
   if (!bar) return Log::Error("BarItem component not found in parent of newMask.");
+  screw.Resize(bar->Object().LocalScale());
   if (const auto hinge = screw.HingerJoint()) hinge->Connect(bar->Object().Get<RigidBody>());
 }
 

@@ -55,6 +55,8 @@ void ScrewItem::MoveScrewTween(bool isMove, bool isHole) {
   Tweens::NewSequence()
       .Append(Tweens::LocalMove(Object(), {0, 0, approach.hover}, moveTime))
       .Join(Tweens::Rotate(Object(), flightAngles, moveTime))
+      // The screws of a crowded board are smaller than slots and storage holes.
+      .Join(Tweens::Scale(Object(), Vec3(1), moveTime))
       .AppendInterval(hoverTime)
       .Append(Tweens::LocalMove(Object(), {0, 0, approach.seat}, moveTime))
       .Id(this)
@@ -63,6 +65,13 @@ void ScrewItem::MoveScrewTween(bool isMove, bool isHole) {
       .AppendInterval(straightenDelay)
       .Append(Tweens::Rotate(Object(), {}, moveTime))
       .Id(this);
+}
+
+void ScrewItem::Resize(Vec3 scale) {
+  if (Object().LocalScale() == scale) return;
+  Object().SetLocalScale(scale);
+  // A collider takes its measures when it is enabled.
+  for (const bool isEnabled : {false, true}) boxcolider->SetEnabled(isEnabled);
 }
 
 void ScrewItem::CheckCanUp() const { Log::Info("Can Up"); }

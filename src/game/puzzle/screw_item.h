@@ -35,6 +35,9 @@ class ScrewItem : public GameComponent {
   /// Lets go of the bar and flies into its new parent, a storage hole or else a slot; only with `isMove`.
   void MoveScrewTween(bool isMove, bool isHole);
 
+  /// For a screw on the board, to match its bar. It grows back to full size in flight.
+  void Resize(Vec3 scale);
+
   void CheckCanUp() const;
 
  protected:

@@ -27,18 +27,18 @@ SceneObject& At(Vec3 position) {
 
 TEST_F(BoardLookTest, ABarHidesTheLayerBehindButForItsHoles) {
   constexpr int green = 2;
-  look::Bar(At({0, 0, -0.8f}), 6, {-3, -2, -1, 0, 1, 2, 3}, 0);
+  look::Bar(At({0, 0, -0.8f}), 6, {-3, -2, -1, 0, 1, 2, 3}, 0, 0);
   look::Screw(At({3, 0.15f, 0}), green);
   look::Screw(At({-1.5f, 0, 0}), green);
   Draw();
   EXPECT_EQ(Hue({3, 0}), 'g');
   EXPECT_EQ(Hue({-1.5f, 0.2f}), 'r');
-  EXPECT_THROW(look::Bar(At({}), 8, std::vector<float>(8), 0), std::invalid_argument);
+  EXPECT_THROW(look::Bar(At({}), 8, std::vector<float>(8), 0, 0), std::invalid_argument);
 }
 
 TEST_F(BoardLookTest, AShadowFallsDownwardHoweverItsBarTurns) {
   SceneObject& bar = At({});
-  look::Bar(bar, 4, {}, 0);
+  look::Bar(bar, 4, {}, 0, 0);
   for (const float angle : {0.0f, 180.0f}) {
     bar.SetEuler({0, 0, angle});
     Draw();
@@ -65,7 +65,7 @@ TEST_F(BoardLookTest, ASeatedScrewShowsUntilTheLidCoversIt) {
 TEST_F(BoardLookTest, MoreBarsColoursAndLayersTakeNoMoreDrawCalls) {
   const auto addLayer = [](int layer) {
     SceneObject& bar = At({0, layer - 4, -0.8f * static_cast<float>(layer)});
-    look::Bar(bar, 1 + static_cast<float>(layer), {0}, layer);
+    look::Bar(bar, 1 + static_cast<float>(layer), {0}, layer, layer);
     look::HoleRim(bar);
     look::Peg(bar);
     look::Screw(bar, layer % 5);

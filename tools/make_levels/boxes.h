@@ -1,0 +1,7 @@
+#pragma once
+
+#include "drawing.h"
+
+/// Gives level `number`, which has its holes, an order of boxes that makes it about as hard as its place in
+/// the game and its pace call for.
+void OrderBoxes(LevelData& level, int number, Drawing::Pace pace);
