@@ -29,10 +29,11 @@ struct Wood {
 
 /// The stains that level files name. All are paler or duller than the screws, which must stand out on them.
 inline constexpr std::array woods = {
-    Wood{"pine", Color::Hex(0xf7dca8)},   Wood{"oak", Color::Hex(0xd99b5c)},   Wood{"walnut", Color::Hex(0x9c6c4c)},
-    Wood{"birch", Color::Hex(0xfff6e6)},  Wood{"amber", Color::Hex(0xffc45e)}, Wood{"cherry", Color::Hex(0xf5917e)},
-    Wood{"moss", Color::Hex(0xaedb8c)},   Wood{"teal", Color::Hex(0x8fd9d8)},  Wood{"plum", Color::Hex(0xc4aeea)},
-    Wood{"slate", Color::Hex(0x7583b8)}};
+    Wood{"pine", Color::Hex(0xf7dca8)},   Wood{"oak", Color::Hex(0xd99b5c)},
+    Wood{"walnut", Color::Hex(0x9c6c4c)}, Wood{"birch", Color::Hex(0xfff6e6)},
+    Wood{"amber", Color::Hex(0xffc45e)},  Wood{"cherry", Color::Hex(0xf5917e)},
+    Wood{"moss", Color::Hex(0xaedb8c)},   Wood{"teal", Color::Hex(0x8fd9d8)},
+    Wood{"plum", Color::Hex(0xc4aeea)},   Wood{"slate", Color::Hex(0x7583b8)}};
 /// Each layer behind the front one is this much darker.
 inline constexpr float layerShade = 0.035f;
 inline constexpr float layerSpacing = 0.8f;

@@ -11,12 +11,6 @@ constexpr int lastLessonLevel = 10;
 constexpr int ordersTried = 24;
 constexpr int nearEnough = 2;
 
-int ColorCount(int screws) {
-  if (screws <= 9) return 2;
-  if (screws <= 24) return 3;
-  return screws <= 42 ? 4 : 5;
-}
-
 /// Of a hundred trials.
 int WantedWins(int number, Drawing::Pace pace) {
   if (number <= lastLessonLevel) return 100;
@@ -26,14 +20,14 @@ int WantedWins(int number, Drawing::Pace pace) {
 }
 
 /// The colours in turn, which is the kindest order: no screw waits long for its box.
-std::vector<TypeColor> InTurn(int boxes, RandomStream& chance) {
+std::vector<TypeColor> InTurn(int boxes, int colorCount, RandomStream& chance) {
   std::vector<TypeColor> colors;
   for (int i = 0; i < std::ssize(colorNames); ++i) {
     colors.push_back(static_cast<TypeColor>(i));
     std::swap(colors.back(), colors[chance.Next(i + 1)]);
   }
   std::vector<TypeColor> order;
-  for (int i = 0; i < boxes; ++i) order.push_back(colors[i % ColorCount(boxes * BoxItem::slotCount)]);
+  for (int i = 0; i < boxes; ++i) order.push_back(colors[i % colorCount]);
   return order;
 }
 
@@ -50,15 +44,15 @@ void Stir(std::vector<TypeColor>& order, int swaps, RandomStream& chance) {
 
 }  // namespace
 
-void OrderBoxes(LevelData& level, int number, Drawing::Pace pace) {
+void OrderBoxes(LevelData& level, int number, const Drawing& drawing) {
   RandomStream chance(number);
   const int boxes = level.HoleCount() / BoxItem::slotCount;
   LevelData tried = level;
   int leastMiss = std::numeric_limits<int>::max();
   for (int attempt = 0; attempt < ordersTried && leastMiss > nearEnough; ++attempt) {
-    tried.boxes = InTurn(boxes, chance);
+    tried.boxes = InTurn(boxes, drawing.colors, chance);
     Stir(tried.boxes, attempt * boxes / 3, chance);
-    const int miss = std::abs(WinsInAHundred(tried) - WantedWins(number, pace));
+    const int miss = std::abs(WinsInAHundred(tried) - WantedWins(number, drawing.pace));
     if (miss < leastMiss) level.boxes = tried.boxes;
     leastMiss = std::min(leastMiss, miss);
   }

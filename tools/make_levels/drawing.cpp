@@ -146,18 +146,20 @@ void AddStrokes(Drawing& drawing, const std::string& text, int line) {
   for (const auto& copies : FigureReader(words).Read()) {
     Stroke& stroke = drawing.strokes.emplace_back(Stroke{.line = line});
     for (const auto& [from, to] : copies)
-      stroke.copies.push_back({.from = OnBoard(from, drawing.scale), .to = OnBoard(to, drawing.scale), .wood = wood});
+      stroke.copies.push_back(
+          {.from = OnBoard(from, drawing.scale), .to = OnBoard(to, drawing.scale), .wood = wood});
   }
 }
 
 Drawing ParseHeading(const std::string& text) {
-  static const std::regex form(R"(level ([A-Za-z' -]+), (\d+) screws(?:, scale ([\d.]+))?(?:, (easy|hard))?)");
+  static const std::regex form(
+      R"(level ([A-Za-z' -]+), (\d+) screws in ([2-5])(?:, scale ([\d.]+))?(?:, (easy|hard))?)");
   std::smatch fields;
   if (!std::regex_match(text, fields, form))
-    throw std::runtime_error("expected: level NAME, N screws[, scale S][, easy|hard]");
-  Drawing drawing{.name = fields[1], .screws = std::stoi(fields[2])};
-  if (fields[3].matched) drawing.scale = std::stof(fields[3]);
-  if (fields[4].matched) drawing.pace = fields[4] == "easy" ? Drawing::Pace::Easy : Drawing::Pace::Hard;
+    throw std::runtime_error("expected: level NAME, N screws in COLOURS[, scale S][, easy|hard]");
+  Drawing drawing{.name = fields[1], .screws = std::stoi(fields[2]), .colors = std::stoi(fields[3])};
+  if (fields[4].matched) drawing.scale = std::stof(fields[4]);
+  if (fields[5].matched) drawing.pace = fields[5] == "easy" ? Drawing::Pace::Easy : Drawing::Pace::Hard;
   return drawing;
 }
 

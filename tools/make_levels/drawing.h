@@ -20,6 +20,7 @@ struct Drawing {
 
   std::string name;
   int screws = 0;
+  int colors = 0;
   Pace pace = Pace::Even;
   float scale = 1;
   std::vector<Stroke> strokes;

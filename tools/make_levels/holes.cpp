@@ -37,7 +37,8 @@ class Driller {
     const float length = stroke.copies.front().Length() / drawing.scale;
     std::vector<Pattern> patterns;
     for (int count = LevelData::fewestHoles; count <= LevelData::mostHoles; ++count) {
-      if (length / static_cast<float>(count - 1) >= leastGap) patterns.push_back(Spread(stroke, length, count));
+      if (length / static_cast<float>(count - 1) >= leastGap)
+        patterns.push_back(Spread(stroke, length, count));
     }
     if (patterns.empty()) throw std::runtime_error(fmt::format("line {}: a bar is too short", stroke.line));
     return patterns;
@@ -78,7 +79,8 @@ class Driller {
     float nearest = barWidth * 2;
     for (const Stroke& stroke : drawing.strokes) {
       for (const BarData& other : stroke.copies) {
-        if (other.layer > bar.layer) nearest = std::min(nearest, other.DistanceTo(bar.At(share)) / drawing.scale);
+        if (other.layer > bar.layer)
+          nearest = std::min(nearest, other.DistanceTo(bar.At(share)) / drawing.scale);
       }
     }
     if (nearest > barWidth / 2 + headRadius) return 0;

@@ -22,8 +22,9 @@ int FloorOf(const std::vector<BarData>& bars, int line, const std::vector<Placed
 
 int FreeLayer(const BarData& bar, int floor, int line, const std::vector<Placed>& placed, float scale) {
   const auto isFree = [&](int layer) {
-    return std::ranges::none_of(
-        placed, [&](const Placed& other) { return other.bar.layer == layer && bar.Touches(other.bar, scale); });
+    return std::ranges::none_of(placed, [&](const Placed& other) {
+      return other.bar.layer == layer && bar.Touches(other.bar, scale);
+    });
   };
   for (int layer = floor; layer < LevelData::mostLayers; ++layer) {
     if (isFree(layer)) return layer;

@@ -23,7 +23,7 @@ LevelData MakeLevel(Drawing drawing, int number) try {
     level.bars.insert(level.bars.end(), stroke.copies.begin(), stroke.copies.end());
   // Front to back, so that nothing covers the first hole.
   std::ranges::stable_sort(level.bars, std::greater(), &BarData::layer);
-  OrderBoxes(level, number, drawing.pace);
+  OrderBoxes(level, number, drawing);
   if (const auto fault = level.FindFault()) throw std::runtime_error(*fault);
   return level;
 } catch (const std::runtime_error& fault) {
@@ -36,9 +36,10 @@ std::string TextOf(const LevelData& level) {
   for (const TypeColor color : level.boxes) boxes.push_back(colorNames.at(static_cast<int>(color)));
   std::vector<std::string> bars;
   for (const BarData& bar : level.bars) {
-    bars.push_back(fmt::format(R"({{"layer": {}, "wood": "{}", "from": [{}, {}], "to": [{}, {}], "holes": [{}]}})",
-                               bar.layer, theme::board::woods.at(bar.wood).name, bar.from.x, bar.from.y,
-                               bar.to.x, bar.to.y, fmt::join(bar.holes, ", ")));
+    bars.push_back(
+        fmt::format(R"({{"layer": {}, "wood": "{}", "from": [{}, {}], "to": [{}, {}], "holes": [{}]}})",
+                    bar.layer, theme::board::woods.at(bar.wood).name, bar.from.x, bar.from.y, bar.to.x,
+                    bar.to.y, fmt::join(bar.holes, ", ")));
   }
   return fmt::format(R"({{
   "name": "{}",
@@ -80,7 +81,8 @@ void MakeAll(const fs::path& drawings, const fs::path& folder) {
 int main(int argc, char** argv) try {
   if (argc != 3) {
     fmt::print(
-        "Usage: make_levels DRAWINGS FOLDER\nTurns the files in DRAWINGS, normally tools/make_levels/drawings, "
+        "Usage: make_levels DRAWINGS FOLDER\nTurns the files in DRAWINGS, normally "
+        "tools/make_levels/drawings, "
         "into level files in FOLDER, normally assets/levels.\n");
     return argc == 2 && argv[1] == std::string_view("--help") ? 0 : 2;
   }

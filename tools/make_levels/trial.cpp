@@ -28,7 +28,8 @@ std::vector<Screw> ScrewsOf(const LevelData& level) {
       Screw& screw = screws.emplace_back(Screw{.bar = own});
       for (std::size_t i = 0; i < level.bars.size(); ++i) {
         const float distance = level.bars[i].DistanceTo(bar.At(share)) / level.scale;
-        if (level.bars[i].layer > bar.layer && distance < theme::board::barWidth / 3) screw.under |= Bars{1} << i;
+        if (level.bars[i].layer > bar.layer && distance < theme::board::barWidth / 3)
+          screw.under |= Bars{1} << i;
       }
     }
   }

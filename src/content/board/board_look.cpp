@@ -85,8 +85,7 @@ void Bar(SceneObject& object, float length, const std::vector<float>& holeOffset
   if (std::ssize(holeOffsets) > mostHolesInBar) throw std::invalid_argument("A bar has too many holes.");
   if (length < 0 || depth < 0) throw std::invalid_argument("A bar's length and depth cannot be negative.");
   const Color tint = Mix(woods.at(wood).color, stageBottom, layerShade * static_cast<float>(depth));
-  auto& plank =
-      AddPiece(object, "plank", {meshes::Bar(), materials::Wood(), {}, tint});
+  auto& plank = AddPiece(object, "plank", {meshes::Bar(), materials::Wood(), {}, tint});
   // The holes that a bar lacks lie beyond its end.
   std::vector<float> at = holeOffsets;
   at.resize(mostHolesInBar, length + barWidth);

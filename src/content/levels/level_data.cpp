@@ -124,8 +124,7 @@ std::optional<std::string> LevelData::FindFault() const {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     if (const char* fault = FaultOf(bars[i], scale)) return fmt::format("bars[{}] {}", i, fault);
     for (std::size_t j = 0; j < i; ++j) {
-      if (bars[j].layer == bars[i].layer &&
-          bars[j].Touches(bars[i], scale)) {
+      if (bars[j].layer == bars[i].layer && bars[j].Touches(bars[i], scale)) {
         return fmt::format("bars[{}] and bars[{}] touch on layer {}", j, i, bars[i].layer);
       }
     }
