@@ -1,72 +1,26 @@
 #pragma once
 
-#include "engine/scene/event.h"
-#include "engine/tween/tween.h"
+#include "ui/effects/image_burst.h"
 #include "ui/pools/bhv_easy_pool.h"
 
 namespace OrvixUI {
 
-/// A burst of images that spring out of a point and fly to a target. They come from the pool on the same
-/// object. Positions are in the world; distances are in canvas units, so a burst looks alike at any screen
-/// size.
-class UIImageFlyTo : public Component {
+/// A burst whose images come from the pool on the same object.
+class UIImageFlyTo : public ImageBurst {
  public:
-  enum class SpawnType {
-    /// Shows at the start.
-    Liner,
-    /// Springs out on a full circle.
-    Explode,
-    /// Bounces out on a quarter circle.
-    Drop,
-  };
-  enum class MoveType { Liner, JumpTo };
-
-  /// The image, its index and the count.
-  using EmitCallback = Callback<SceneObject&, int, int>;
-
   Ref<OrvixBehaviour::BhvEasyPool> bhvEasyPool;
-  Vec3 startPosition;
-  Vec3 targetPosition;
-  Ref<SceneObject> targetObject;
 
-  int emitCount = 10;
-  /// Seconds between two images.
-  float emitTime = 0.05f;
-  /// Seconds of the flight.
-  float duration = 1;
-  /// Seconds between the spawn motion and the flight.
-  float moveDelayTime = 0.3f;
-  float radiusMin = 80;
-  float radiusMax = 100;
-  /// Not read.
-  bool burstMode = true;
-  SpawnType spawnType = SpawnType::Liner;
-  MoveType moveType = MoveType::JumpTo;
-
-  EmitCallback onParticleEmit;
   /// The last image has landed.
   Callback<> onAllActEnd;
 
-  /// From the own position to `targetObject`. A 0 stands for `emitCount` or `duration`. No form emits while
-  /// the component is hidden or disabled.
-  void Emit(int count = 0, float seconds = 0);
-
-  /// From `startPosition`.
-  void Emit(Vec3 endPos, int count = 0, float seconds = 0);
-
-  /// Overwrites `emitCount`, `duration` and `onParticleEmit`, also with 0 and none.
-  void Emit(Vec3 startPos, Vec3 endPos, int count = 0, float seconds = 0, EmitCallback callback = {});
-
  protected:
-  void OnWake() override;
+  void OnWake() override { bhvEasyPool = Object().Get<OrvixBehaviour::BhvEasyPool>(); }
+  Ref<SceneObject> TakeImage() override { return bhvEasyPool ? bhvEasyPool->Get() : nullptr; }
 
- private:
-  Routine EmitImages(int count, float seconds);
-  void AddSpawn(const Sequence& way, SceneObject& image, Vec3 restScale, float shareOfBurst) const;
-  Tween Flight(SceneObject& image, float seconds) const;
-  void Land(SceneObject& image, Vec3 restScale);
-
-  int _flyNum = 0;
+  void OnLanded(SceneObject& image, bool isLastOfBurst) override {
+    bhvEasyPool->Put(image);
+    if (isLastOfBurst) onAllActEnd();
+  }
 };
 
 }  // namespace OrvixUI

@@ -1,10 +1,8 @@
-#include "ui/effects/ui_image_fly_to.h"
+#include "ui/effects/image_burst.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
-
-namespace OrvixUI {
 
 namespace {
 
@@ -14,18 +12,18 @@ constexpr int jumpPower = 300;
 
 }  // namespace
 
-void UIImageFlyTo::Emit(int count, float seconds) {
+void ImageBurst::Emit(int count, float seconds) {
   startPosition = Object().Position();
   Emit(targetObject ? targetObject->Position() : Vec3(), count, seconds);
 }
 
-void UIImageFlyTo::Emit(Vec3 endPos, int count, float seconds) {
-  if (!IsActiveAndEnabled() || !bhvEasyPool) return;
+void ImageBurst::Emit(Vec3 endPos, int count, float seconds) {
+  if (!IsActiveAndEnabled()) return;
   targetPosition = endPos;
-  EmitImages(count == 0 ? emitCount : count, seconds == 0 ? duration : seconds);
+  FlyToDelay(count == 0 ? emitCount : count, seconds == 0 ? duration : seconds);
 }
 
-void UIImageFlyTo::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, EmitCallback callback) {
+void ImageBurst::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, EmitCallback callback) {
   if (!IsActiveAndEnabled()) return;
   onParticleEmit = std::move(callback);
   startPosition = startPos;
@@ -34,12 +32,10 @@ void UIImageFlyTo::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, Em
   Emit(endPos);
 }
 
-void UIImageFlyTo::OnWake() { bhvEasyPool = Object().Get<OrvixBehaviour::BhvEasyPool>(); }
-
-Routine UIImageFlyTo::EmitImages(int count, float seconds) {
-  _flyNum = count;
+Routine ImageBurst::FlyToDelay(int count, float seconds) {
+  const auto _flyNum = std::make_shared<int>(count);
   for (int i = 0; i < count; ++i) {
-    const Ref<SceneObject> image = bhvEasyPool->Get();
+    const Ref<SceneObject> image = TakeImage();
     if (!image) co_return;
     image->SetPosition(startPosition);
     onParticleEmit(*image, i, count);
@@ -51,12 +47,16 @@ Routine UIImageFlyTo::EmitImages(int count, float seconds) {
     const Sequence way = Tweens::NewSequence();
     AddSpawn(way, *image, restScale, static_cast<float>(i) / count);
     way.Append(Flight(*image, seconds).Delayed(moveDelayTime));
-    way.Id(image).OnComplete(this, [this, image, restScale] { Land(*image, restScale); });
+    EndWay(way, *image, seconds);
+    way.Id(image).OnComplete(this, [this, image, restScale, _flyNum] {
+      Tweens::Kill(image);
+      image->SetLocalScale(restScale);
+      OnLanded(*image, --*_flyNum == 0);
+    });
   }
 }
 
-void UIImageFlyTo::AddSpawn(const Sequence& way, SceneObject& image, Vec3 restScale,
-                            float shareOfBurst) const {
+void ImageBurst::AddSpawn(const Sequence& way, SceneObject& image, Vec3 restScale, float shareOfBurst) const {
   if (spawnType == SpawnType::Liner) return image.SetLocalScale(restScale);
   const bool drops = spawnType == SpawnType::Drop;
   const float radius = Random::Range(radiusMin, radiusMax) * Canvas::ScaleFactor();
@@ -69,17 +69,8 @@ void UIImageFlyTo::AddSpawn(const Sequence& way, SceneObject& image, Vec3 restSc
             : Tweens::Move(image, spot, seconds));
 }
 
-Tween UIImageFlyTo::Flight(SceneObject& image, float seconds) const {
+Tween ImageBurst::Flight(SceneObject& image, float seconds) const {
   if (moveType == MoveType::Liner) return Tweens::Move(image, targetPosition, seconds);
   const float power = Random::Range(-jumpPower, jumpPower) * Canvas::ScaleFactor();
   return Tweens::Jump(image, targetPosition, power, 1, seconds);
 }
-
-void UIImageFlyTo::Land(SceneObject& image, Vec3 restScale) {
-  Tweens::Kill(image);
-  image.SetLocalScale(restScale);
-  bhvEasyPool->Put(image);
-  if (--_flyNum == 0) onAllActEnd();
-}
-
-}  // namespace OrvixUI
