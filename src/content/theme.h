@@ -134,6 +134,12 @@ inline constexpr Vec2 iconButtonSize{112, 118};
 inline constexpr Vec2 ribbonSize{660, 156};
 inline constexpr Vec2 switchSize{176, 92};
 
+inline constexpr float propSide = 190;
+inline constexpr float propSpacing = 246;
+/// World heights, between the board's parts.
+inline constexpr float levelTitleHeight = 9.3f;
+inline constexpr float propBarHeight = -10.2f;
+
 inline constexpr float popInSeconds = 0.3f;
 inline constexpr float popOutSeconds = 0.16f;
 

@@ -51,6 +51,11 @@ void detail::Fill(SceneObject& object, Insets margin) {
   LeaveLayout(object);
 }
 
+SceneObject& AtBoardHeight(SceneObject& object, float worldY, float x) {
+  object.Place({0.5f, 0.5f + worldY / theme::board::viewHeight}, {x, 0}, object.Size());
+  return object;
+}
+
 SceneObject& Group(SceneObject& parent, std::string name, Vec2 size) {
   auto& group = parent.AddChild(std::move(name));
   group.SetSize(size);

@@ -35,6 +35,10 @@ Piece& Hidden(Piece& piece) {
   return piece;
 }
 
+/// Keeps the object at the height of a world y on any screen, `x` canvas units right of the middle. Its
+/// parent must fill the screen.
+SceneObject& AtBoardHeight(SceneObject& object, float worldY, float x = 0);
+
 /// Draws nothing: a holder, a marker, or a gap in a row or column.
 SceneObject& Group(SceneObject& parent, std::string name, Vec2 size = {});
 

@@ -10,6 +10,7 @@
 #include "game/play/game_play_manager.h"
 #include "game/play/input_handler.h"
 #include "game/play/level_manager.h"
+#include "content/scenes/window_layers.h"
 
 namespace content {
 namespace {
@@ -43,9 +44,10 @@ void BuildManagers(SceneObject& scene) {
 
 }  // namespace
 
-void BuildGameScene(SceneObject& scene, const Config&) {
+void BuildGameScene(SceneObject& scene, const Config& config) {
   BuildStage(scene);
   BuildManagers(scene);
+  BuildWindowLayers(scene, config);
 }
 
 }  // namespace content

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "foundation/i18n/i18n.h"
 #include "ui/windows/ui_manager.h"
+#include "content/windows/game_windows.h"
+#include "game/windows/ui_game.h"
 
 namespace content {
 namespace {
@@ -22,9 +24,14 @@ struct WindowEntry {
 };
 
 /// Every window of the play scene.
-std::vector<WindowEntry> Windows(const Config&) {
-  // For example: {Layer::Dialogs, {"UIBuyProp", BuildBuyProp}},
-  return {};
+std::vector<WindowEntry> Windows(const Config& config) {
+  return {
+      {Layer::Hud, {"UIGame", BuildHud}, Made::WithScene},
+      {Layer::Dialogs, {"UIBuyProp", BuildBuyProp}},
+      {Layer::Dialogs, {"UISetting", [config](SceneObject& root) { BuildSettings(root, config); }}},
+      {Layer::Dialogs, {"UIWin", BuildWin}},
+      {Layer::Dialogs, {"UILose", BuildLose}},
+  };
 }
 
 UILayerCollect& AddLayer(SceneObject& canvas, std::string name) {
@@ -51,6 +58,10 @@ void BuildWindowLayers(SceneObject& scene, const Config& config) {
   auto& layers = canvas.Add<UIManager>().layerList;
   for (const char* name : layerNames) layers.push_back(AddLayer(canvas, name));
   for (const WindowEntry& entry : Windows(config)) AddWindow(*layers[static_cast<int>(entry.layer)], entry);
+
+  // Outside the layers, where it would count as an open dialog for good.
+  BuildTips(kit::Fill(canvas.AddChild("UITips")));
+  BuildHudEffects(scene, *canvas.GetBelow<UIGame>());
 }
 
 }  // namespace content

@@ -9,6 +9,11 @@
 #include "game/puzzle/box_controller.h"
 #include "game/puzzle/level_controller.h"
 #include "game/record/data_manager.h"
+#include "game/windows/ui_game.h"
+#include "game/windows/ui_guide.h"
+#include "game/windows/ui_lose.h"
+#include "game/windows/ui_win.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -16,6 +21,10 @@ namespace {
 constexpr auto resultDelay = 1000ms;
 
 }  // namespace
+
+bool GameManager::IsLevelDecided() const { return decidedChange == _levelManager->LatestChange(); }
+
+void GameManager::UnlockBoard() { cantClick = IsLevelDecided(); }
 
 void GameManager::OnWin() {
   Log::Info("onWin");
@@ -30,14 +39,24 @@ void GameManager::IncrseaseLevel() {
 }
 
 Task<> GameManager::DelayToShowUIWin() {
-  cantClick = true;
-  co_await Delay(resultDelay);
-  if (Dtm()->isFirstGame()) Dtm()->SetFirstGame();
+  if (!co_await LockAndPause()) co_return;
+  Um()->OpenWindow<UIWin>()->Init();
+  if (!Dtm()->isFirstGame()) co_return;
+  UIGame::Instance->uiGuide->Object().SetActive(false);
+  Dtm()->SetFirstGame();
 }
 
 Task<> GameManager::DelayToShowLoseUI() {
+  if (co_await LockAndPause() && !Um()->IsWindowOpen<UILose>()) Um()->OpenWindow<UILose>()->Init();
+}
+
+Task<bool> GameManager::LockAndPause() {
+  const int change = _levelManager->LatestChange();
+  decidedChange = change;
   cantClick = true;
+  UIGame::Instance->DisableBtn(false);
   co_await Delay(resultDelay);
+  co_return change == _levelManager->LatestChange();
 }
 
 bool GameManager::UseAddBoxProp() {

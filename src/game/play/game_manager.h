@@ -25,9 +25,16 @@ class GameManager : public GameComponent {
   Ref<::HoleStorageController> HoleStorageController() const { return _holeStorageController; }
   void SetHoleStorageController(Ref<::HoleStorageController> row) { _holeStorageController = row; }
 
+  /// The level on the table has been won or lost, and the next has not been called for.
+  bool IsLevelDecided() const;
+
+  /// For a window that gives the board back. A level that was decided meanwhile stays locked.
+  void UnlockBoard();
+
   void OnWin();
   void OnLose();
   void IncrseaseLevel();
+  /// Each locks the game and opens its window a moment later, unless the level is replaced first.
   Task<> DelayToShowUIWin();
   Task<> DelayToShowLoseUI();
 
@@ -46,6 +53,10 @@ class GameManager : public GameComponent {
   void OnDestroy() override;
 
  private:
+  /// False when the level was replaced during the pause.
+  Task<bool> LockAndPause();
+
+  std::optional<int> decidedChange;
   Ref<::BoxController> _boxController;
   Ref<::HoleStorageController> _holeStorageController;
 };

@@ -7,12 +7,17 @@
 #include "game/play/audio_type.h"
 #include "game/play/game_manager.h"
 #include "game/puzzle/screw_item.h"
+#include "game/record/data_manager.h"
+#include "game/windows/ui_game.h"
+#include "game/windows/ui_guide.h"
 
 void InputHandler::Clicked() {
   const auto screw = ScrewAt(Input::PressPosition());
   if (!screw) return;
   screw->MoveToTarget(false, false, {});
   AudioManager::Instance()->Play(E_AudioType::clickScrew);
+  const auto guide = UIGame::Instance->uiGuide;
+  if (Dtm()->isFirstGame() && !guide->isClicked) guide->StartGuide2();
 }
 
 Ref<ScrewItem> InputHandler::ScrewAt(Vec2 point) const {

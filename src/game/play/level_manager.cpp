@@ -6,6 +6,8 @@
 #include "game/play/level_config.h"
 #include "game/puzzle/level_controller.h"
 #include "game/record/data_manager.h"
+#include "game/windows/ui_game.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void Slide(Ref<SceneObject> level, float x) {
 }  // namespace
 
 void LevelManager::LoadLevel() {
-  SetBoardLocked(false);
+  Um()->GetWindow<UIGame>()->Init();
   SpawnLevel(savedLevel);
 }
 
@@ -65,4 +67,7 @@ void LevelManager::InstantiateSavedLevel() {
   _objLevel = _levelConfig->GetLevelByIndex(std::max(Dtm()->Lv(), 0) - 1).Instantiate();
 }
 
-void LevelManager::SetBoardLocked(bool locked) { Gm()->cantClick = locked; }
+void LevelManager::SetBoardLocked(bool locked) {
+  Gm()->cantClick = locked;
+  for (int prop = 0; prop < Prop::count; ++prop) UIGame::Instance->RefreshPropState(prop, !locked);
+}

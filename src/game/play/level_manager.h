@@ -16,6 +16,9 @@ class LevelManager : public GameComponent {
   /// Empty between two levels.
   Ref<SceneObject> nowLevelObj() const { return _objLevel; }
 
+  /// Changes as soon as the level is to be replaced, so that what waits can tell that its level is gone.
+  int LatestChange() const { return latestChange; }
+
   /// Resets the HUD and spawns the saved level.
   void LoadLevel();
   void LoadLevelByIndex(int indexLevel) { SpawnLevel(indexLevel); }

@@ -12,6 +12,7 @@
 #include "game/puzzle/hole_storage_controller.h"
 #include "game/puzzle/hole_storage_item.h"
 #include "game/puzzle/screw_item.h"
+#include "game/windows/ui_game.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ Task<> BoxController::DelayToMove() {
   TakeOpenBoxesOffTheRow();
 }
 
-void BoxController::AutoSetSpacingX() { _spacingX = 17.8f / (Screen::Height() / Screen::Width()); }
+float BoxController::SpacingForScreen() { return 17.8f / (Screen::Height() / Screen::Width()); }
 
 void BoxController::AutoFitterHorizontal() {
   float x = 0;
@@ -114,8 +115,19 @@ void BoxController::OnWake() { Gm()->SetBoxController(this); }
 
 void BoxController::OnStart() {
   InitCurrentBox(*_listBoxes.at(0));
-  AutoSetSpacingX();
+  _spacingX = UIGame::Instance->spcingX;
   AutoFitterHorizontal();
+}
+
+// In a window that has been made wider, the waiting boxes would show at its edge.
+void BoxController::OnUpdate() {
+  const float spacing = UIGame::Instance->spcingX;
+  if (spacing == _spacingX || isMovingUp) return;
+  for (const auto& box : _listBoxes) {
+    if (box == _currentBox || box == secendCurBox) continue;
+    box->Object().SetLocalPosition(box->Object().LocalPosition() * Vec3(spacing / _spacingX, 1, 1));
+  }
+  _spacingX = spacing;
 }
 
 void BoxController::TakeOpenBoxesOffTheRow() {
@@ -131,7 +143,9 @@ void BoxController::BringNextBoxForward(int places) {
   Iph()->canClick = true;
   if (_listBoxes.empty()) return;
   InitCurrentBox(*_listBoxes.front());
-  for (const auto& box : _listBoxes) box->NextBox(static_cast<float>(places) * _spacingX);
+  isMovingUp = true;
+  const Callback<> arrive(this, [this] { isMovingUp = false; });
+  for (const auto& box : _listBoxes) box->NextBox(static_cast<float>(places) * _spacingX, arrive);
   _currentBox->AutoCatchScrew();
 
   // Checks that came due during the change were put off; only now is it known whether it has made room.

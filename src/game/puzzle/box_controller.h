@@ -50,12 +50,16 @@ class BoxController : public GameComponent {
   Task<> DelayToMove();
   void MoveTwoBox() { DelayToMove(); }
 
-  void AutoSetSpacingX();
+  /// So wide that the next box waits off the screen, whatever the screen's shape.
+  static float SpacingForScreen();
+
+  void AutoSetSpacingX() { _spacingX = SpacingForScreen(); }
   void AutoFitterHorizontal();
 
  protected:
   void OnWake() override;
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   void TakeOpenBoxesOffTheRow();
@@ -69,5 +73,6 @@ class BoxController : public GameComponent {
 
   bool isLastBox = false;
   bool areBothLeaving = false;
+  bool isMovingUp = false;
   float _spacingX = 0;
 };

@@ -13,6 +13,10 @@
 #include "game/puzzle/mask_object.h"
 #include "game/puzzle/piece_templates.h"
 #include "game/puzzle/screw_item.h"
+#include "engine/render/camera.h"
+#include "game/record/data_manager.h"
+#include "game/windows/ui_game.h"
+#include "game/windows/ui_guide.h"
 
 namespace {
 
@@ -32,6 +36,13 @@ void DriveIn(ScrewItem& screw, const MaskObject& hole) {
   if (!bar) return Log::Error("BarItem component not found in parent of newMask.");
   screw.Resize(bar->Object().LocalScale());
   if (const auto hinge = screw.HingerJoint()) hinge->Connect(bar->Object().Get<RigidBody>());
+}
+
+void PointGuideAt(const MaskObject& hole) {
+  const Vec3 place = hole.Object().Position();
+  const Vec2 point = Camera::Main()->WorldToScreen(place);
+  Log::Info("first hole at ({}, {}, {}), on the screen at ({}, {})", place.x, place.y, place.z, point.x, point.y);
+  UIGame::Instance->uiGuide->nextPos = {point, 0};
 }
 
 }  // namespace
@@ -96,6 +107,7 @@ void LevelController::OnStart() {
   Gpm()->OnShuffle.Add(this, &LevelController::NewShuffle);
   Gpm()->OnAutoMatch.Add(this, &LevelController::AutoMatch);
   GenScrew();
+  if (Dtm()->isFirstGame()) PointGuideAt(*Gm()->HoleStorageController()->masks.at(0));
 }
 
 void LevelController::OnDestroy() {

@@ -1,0 +1,73 @@
+#include "game/windows/ui_win.h"
+
+#include <array>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/text/text.h"
+#include "engine/particles/particle_system.h"
+#include "game/play/app.h"
+#include "game/play/audio_type.h"
+#include "game/play/game_manager.h"
+#include "game/play/level_manager.h"
+#include "ui/animation/ui_bhv_amn.h"
+#include "ui/windows/tranform_extend.h"
+#include "ui/windows/ui_pop_animate.h"
+
+namespace {
+
+constexpr int teaserCoins = 5000;
+constexpr std::array starsOffstage{Vec3(-1500, 0, 0), Vec3(0, 2000, 0), Vec3(1500, 0, 0)};
+constexpr float titleMoveTime = 0.5f;
+constexpr float fadeTime = 0.3f;
+constexpr float fireworksVolume = 0.5f;
+constexpr auto pauseBeforeClose = 2000ms;
+
+}  // namespace
+
+void UIWin::Init() {
+  pop->OnPlayAnimationIn();
+  coinNumText->text = "+" + std::to_string(teaserCoins);
+  coinNum = 0;
+  uISwitchChild->SetIndex(0);
+  DoAni();
+}
+
+Task<> UIWin::DoAni() {
+  App::AudioManager()->Play(E_AudioType::win);
+  for (const auto& part : {coinRoot, claimBtn, closeBtn}) Conceal(*part);
+  for (std::size_t i = 0; i < starTransList.size(); ++i) starTransList[i]->SetLocalPosition(starsOffstage.at(i));
+  BringTitleIn(titleMoveTime);
+  co_await Delay(800ms);
+
+  for (const auto& star : starTransList) {
+    star->Get<UIBhvAmn>()->Run({star, [star] { star->Child(0).Get<ParticleSystem>()->Play(); }});
+    co_await Delay(200ms);
+  }
+  co_await Delay(800ms);
+  Reveal(*coinRoot, fadeTime);
+  co_await Delay(fadeTime);
+
+  Reveal(*claimBtn, fadeTime);
+  App::AudioManager()->Play(E_AudioType::lihua, fireworksVolume);
+  leftParti->Play();
+  rightParti->Play();
+  GameManager::Instance->LevelManager()->LoadLevel();
+  co_await Delay(pauseBeforeClose);
+  Reveal(*closeBtn, fadeTime);
+}
+
+void UIWin::Close() { PopOut(); }
+
+void UIWin::OnBtnClick(Button& button) {
+  if (button.Object().name == "closeBtn") Close();
+}
+
+void UIWin::OnWake() {
+  TranformExtend::AddBtnListener(Object());
+  listPos.clear();
+  for (const auto& star : starTransList) listPos.push_back(star->LocalPosition());
+  titlePos = titleRoot->Object().LocalPosition();
+}
+
+bool UIWin::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIWin::OnBtnClick); }
