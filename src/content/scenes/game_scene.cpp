@@ -2,6 +2,7 @@
 
 #include "content/board/board_look.h"
 #include "content/levels/level_template.h"
+#include "content/scenes/window_layers.h"
 #include "content/theme.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -10,7 +11,6 @@
 #include "game/play/game_play_manager.h"
 #include "game/play/input_handler.h"
 #include "game/play/level_manager.h"
-#include "content/scenes/window_layers.h"
 
 namespace content {
 namespace {

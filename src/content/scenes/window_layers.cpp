@@ -1,12 +1,12 @@
 #include "content/scenes/window_layers.h"
 
 #include "content/kit/placing.h"
+#include "content/windows/game_windows.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "foundation/i18n/i18n.h"
-#include "ui/windows/ui_manager.h"
-#include "content/windows/game_windows.h"
 #include "game/windows/ui_game.h"
+#include "ui/windows/ui_manager.h"
 
 namespace content {
 namespace {

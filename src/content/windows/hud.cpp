@@ -24,8 +24,9 @@ void BuildTop(SceneObject& root, UIGame& hud) {
   hud.settingBtn = settings.Object().FindChild("icon");
   hud.resetBtn = Pin(IconButton(root, "resetBtn", "icons/reset"), Anchor::TopRight,
                      cornerInset + Vec2(ui::iconButtonSize.x + 22, 0));
-  hud.levelText = Label(root, "levelText", {},
-                        {.size = {440, 0}, .fontSize = ui::titleText, .color = ui::white, .outline = ui::night});
+  hud.levelText =
+      Label(root, "levelText", {},
+            {.size = {440, 0}, .fontSize = ui::titleText, .color = ui::white, .outline = ui::night});
   AtBoardHeight(hud.levelText->Object(), ui::levelTitleHeight);
 }
 

@@ -22,7 +22,8 @@ constexpr std::array<PropLook, Prop::count> looks{{{"addHoleBtn", "icons/add_hol
 Image& PropFace(SceneObject& parent, int prop, float side) {
   const PropLook& look = looks.at(prop);
   auto& face = kit::Glossy(parent, look.button, Vec2(side), look.hue, side / 160);
-  kit::Pin(kit::RaisedIcon(face.Object(), look.icon, side * 0.6f, look.hue), Anchor::Center, {0, side * 0.05f});
+  kit::Pin(kit::RaisedIcon(face.Object(), look.icon, side * 0.6f, look.hue), Anchor::Center,
+           {0, side * 0.05f});
   return face;
 }
 

@@ -53,7 +53,10 @@ SceneObject& Star(SceneObject& parent, Vec3 from, Vec3 rest, float side, float t
   star.Add<UIBhvAmn>().bhvItemArr = {
       {.actionType = E_ActionType::Move, .from = from, .to = rest, .runTime = starFlightTime},
       {.actionType = E_ActionType::Scale, .from = Vec3(2.2f), .to = Vec3(1), .runTime = starFlightTime},
-      {.actionType = E_ActionType::Rotate, .from = {0, 0, 144}, .to = {0, 0, -144}, .runTime = starFlightTime},
+      {.actionType = E_ActionType::Rotate,
+       .from = {0, 0, 144},
+       .to = {0, 0, -144},
+       .runTime = starFlightTime},
   };
   return star;
 }

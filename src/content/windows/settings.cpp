@@ -20,7 +20,8 @@ SceneObject& SettingRow(SceneObject& card, const std::string& icon, Words name, 
   return row;
 }
 
-OrvixUI::UISwitchChild& SwitchRow(SceneObject& card, std::string button, const std::string& icon, Words name) {
+OrvixUI::UISwitchChild& SwitchRow(SceneObject& card, std::string button, const std::string& icon,
+                                  Words name) {
   auto& row = SettingRow(card, icon, std::move(name), ui::switchSize.x);
   Divider(card, row.Size().x);
   return Pin(Switch(row, std::move(button)), Anchor::Right).Object().Add<OrvixUI::UISwitchChild>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "foundation/events/global_event.h"
 #include "game/play/game_manager.h"
@@ -13,7 +14,6 @@
 #include "game/puzzle/mask_object.h"
 #include "game/puzzle/piece_templates.h"
 #include "game/puzzle/screw_item.h"
-#include "engine/render/camera.h"
 #include "game/record/data_manager.h"
 #include "game/windows/ui_game.h"
 #include "game/windows/ui_guide.h"
@@ -41,7 +41,8 @@ void DriveIn(ScrewItem& screw, const MaskObject& hole) {
 void PointGuideAt(const MaskObject& hole) {
   const Vec3 place = hole.Object().Position();
   const Vec2 point = Camera::Main()->WorldToScreen(place);
-  Log::Info("first hole at ({}, {}, {}), on the screen at ({}, {})", place.x, place.y, place.z, point.x, point.y);
+  Log::Info("first hole at ({}, {}, {}), on the screen at ({}, {})", place.x, place.y, place.z, point.x,
+            point.y);
   UIGame::Instance->uiGuide->nextPos = {point, 0};
 }
 

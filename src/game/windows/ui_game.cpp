@@ -56,7 +56,8 @@ void Rattle(Ref<SceneObject> object, float strength) {
 }
 
 void ShowTip(const std::string& key) {
-  GlobalEvent::Dispatcher(OrvixEvents::GlobalEvents::ShowTips, OrvixUtils::I18n::I18N::Instance()->GetValue(key));
+  GlobalEvent::Dispatcher(OrvixEvents::GlobalEvents::ShowTips,
+                          OrvixUtils::I18n::I18N::Instance()->GetValue(key));
 }
 
 }  // namespace
@@ -178,7 +179,9 @@ void UIGame::OnStart() {
   flyPropRoot->Object().SetActive(false);
 }
 
-bool UIGame::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIGame::OnBtnClick); }
+bool UIGame::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIGame::OnBtnClick);
+}
 
 void UIGame::PressProp(int prop) {
   if (App::DataManager()->PropCount(prop) <= 0) return App::UIManager()->GetWindow<UIBuyProp>()->Init(prop);

@@ -5,8 +5,8 @@
 #include "engine/async/task.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transient.h"
-#include "ui/index/ui_switch_child.h"
 #include "ui/effects/ui_image_fly_to.h"
+#include "ui/index/ui_switch_child.h"
 #include "ui/rolling/ui_roll_number.h"
 
 class Button;

@@ -106,4 +106,6 @@ void UIGuide::ShowPointer(bool isShown) {
   finger->Object().SetActive(isShown);
 }
 
-void UIGuide::Say(const std::string& key) { desText->text = OrvixUtils::I18n::I18N::Instance()->GetValue(key); }
+void UIGuide::Say(const std::string& key) {
+  desText->text = OrvixUtils::I18n::I18N::Instance()->GetValue(key);
+}

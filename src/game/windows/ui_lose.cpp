@@ -43,4 +43,6 @@ void UILose::OnBtnClick(Button& button) {
 
 void UILose::OnStart() { TranformExtend::AddBtnListener(Object()); }
 
-bool UILose::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UILose::OnBtnClick); }
+bool UILose::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UILose::OnBtnClick);
+}

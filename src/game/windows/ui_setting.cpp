@@ -102,7 +102,8 @@ void UISetting::SetShakeSwitch() {
 
 void UISetting::OnChanged() {
   Click();
-  if (dropdown->Value() < std::ssize(languages)) I18N::Instance()->setLanguage(languages[dropdown->Value()].code);
+  if (dropdown->Value() < std::ssize(languages))
+    I18N::Instance()->setLanguage(languages[dropdown->Value()].code);
   GlobalEvent::Dispatcher(OrvixEvents::GlobalEvents::Refresh_Language);
 }
 

@@ -36,7 +36,8 @@ void UIWin::Init() {
 Task<> UIWin::DoAni() {
   App::AudioManager()->Play(E_AudioType::win);
   for (const auto& part : {coinRoot, claimBtn, closeBtn}) Conceal(*part);
-  for (std::size_t i = 0; i < starTransList.size(); ++i) starTransList[i]->SetLocalPosition(starsOffstage.at(i));
+  for (std::size_t i = 0; i < starTransList.size(); ++i)
+    starTransList[i]->SetLocalPosition(starsOffstage.at(i));
   BringTitleIn(titleMoveTime);
   co_await Delay(800ms);
 
