@@ -85,4 +85,12 @@ std::string RandomHex(int byteCount) {
   return ToHex(bytes);
 }
 
+std::string RandomGuid() {
+  std::string id = RandomHex(16);
+  id[12] = '4';
+  id[16] = "89ab"[id[16] % 4];
+  for (const int dash : {8, 13, 18, 23}) id.insert(dash, "-");
+  return id;
+}
+
 }  // namespace Crypto

@@ -28,4 +28,7 @@ std::string Sha256Hex(std::string_view bytes);
 /// Two hexadecimal digits for each of `byteCount` bytes that nobody can guess.
 std::string RandomHex(int byteCount);
 
+/// A random UUID, with its dashes.
+std::string RandomGuid();
+
 }  // namespace Crypto

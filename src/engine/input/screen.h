@@ -15,6 +15,7 @@ struct Device {
   /// Pixels at the top and the bottom edge that controls should keep clear of.
   float unsafeTop = 0;
   float unsafeBottom = 0;
+  float dpi = 160;
 };
 
 void SetSize(Vec2 pixels);

@@ -14,6 +14,9 @@ std::string ToUpper(std::string text);
 /// The text with its first letter in upper case and the rest as it is.
 std::string Capitalise(std::string text);
 
+/// "True" or "False".
+inline std::string FromFlag(bool flag) { return flag ? "True" : "False"; }
+
 std::string ReplaceAll(std::string text, std::string_view piece, std::string_view replacement);
 
 /// Keeps empty pieces, so an empty text gives one.

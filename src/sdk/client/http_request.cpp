@@ -1,6 +1,7 @@
 #include "sdk/client/http_request.h"
 
 #include "engine/core/log.h"
+#include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/client/redaction.h"
 #include "sdk/config/os_ad_config_manager.h"
 #include "sdk/config/server_config.h"
@@ -65,6 +66,7 @@ Reply<Response> HttpRequest::Ask(Call call) {
 
 Reply<LoginResponseData> HttpRequest::Login() {
   const auto answer = co_await Exchange({.path = "/user/login", .body = "", .waitsForToken = false});
+  if (const auto analytics = ThinkingAnalyticsManager::I) analytics->TrackServerLoginEvent();
   std::optional<LoginResponseData> response;
   if (!answer) co_return response;
   try {
@@ -73,6 +75,7 @@ Reply<LoginResponseData> HttpRequest::Login() {
     SetAccessToken(response->data->accessToken);
   } catch (const std::runtime_error& error) {
     Log::Error("The login answer cannot be used: {}", error.what());
+    if (const auto analytics = ThinkingAnalyticsManager::I) analytics->TrackServerLoginFailEvent();
   }
   co_return response;
 }
@@ -115,7 +118,11 @@ Reply<WithdrawalOrderQueryResponseData> HttpRequest::WithdrawalOrderQuery(
 }
 
 Reply<ADStrategyResponseData> HttpRequest::Strategy(const ADStrategyRequestData& request) {
-  return Ask<ADStrategyResponseData>({"/st", ToJson(request)});
+  const auto sent = Exchange({"/st", ToJson(request)});
+  const auto answer = co_await sent;
+  if (!answer) co_return std::nullopt;
+  if (const auto analytics = ThinkingAnalyticsManager::I) analytics->TrackServerStEvent();
+  co_return Read<ADStrategyResponseData>(*answer);
 }
 
 Reply<IpInfoResponseData> HttpRequest::IpInfo() {

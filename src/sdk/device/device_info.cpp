@@ -5,15 +5,16 @@
 #include "sdk/config/date_time_extend.h"
 #include "sdk/config/os_ad_config_manager.h"
 #include "sdk/config/server_config.h"
-#include "sdk/device/advertising_id.h"
+#include "sdk/core/os_game_manager.h"
 #include "sdk/wire/protocol.h"
 
 std::string DeviceInfo::AesEncrypt(DeviceInfo& deviceInfo, const std::string& signKey) {
   deviceInfo.ts = GetTS();
   deviceInfo.referrer.clear();
   deviceInfo.tedid = OSAdConfigManager::I()->TaAppcode() + "@" + deviceInfo.androidId;
+  if (OSGameManager::I) deviceInfo.st = OSGameManager::I->st;
   Log::Info("Server time: {}", deviceInfo.st);
-  deviceInfo.ifa = ReadAdvertisingId();
+  deviceInfo.ifa = OSGameManager::GetAdvertisingId();
   deviceInfo.vs = Protocol::Signature(deviceInfo, ServerConfig::InUse().signSalt);
   deviceInfo.vendor = deviceInfo.brand;
   deviceInfo.ue = deviceInfo.emulator ? 1 : 0;

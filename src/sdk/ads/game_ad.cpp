@@ -1,0 +1,65 @@
+#include "sdk/ads/game_ad.h"
+
+#include "engine/core/log.h"
+#include "sdk/ads/ad_config.h"
+#include "sdk/ads/over_sea_rp_manager.h"
+#include "sdk/analytics/thinking_analytics_manager.h"
+#include "sdk/core/os_game_manager.h"
+#include "sdk/core/sdk_core.h"
+#include "sdk/dialogs/ui_rb_tips_ctr.h"
+
+using OverSeaSDK::OverSeaRPManager;
+
+Task<bool> GameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
+  const Task<bool> request = RequestVideo(isReward && EarningSwitch(), isDoubleBtnAd);
+  ThinkingAnalyticsManager::I->TrackButton_clickEvent();
+  if (!std::exchange(OSGameManager::I->isEffectiveClick, true)) {
+    ThinkingAnalyticsManager::I->TrackEffectiveClickEvent();
+  }
+  const bool result = co_await request;
+  if (!result) UIRBTipsCtr::ShowLocalised("ad_load_failed");
+  co_return result;
+}
+
+Task<bool> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
+  // The next result belongs to the request that is pending.
+  if (adSource && !adSource->IsDone()) co_return false;
+  AddGameAdEndListener();
+  const Completion<bool> source = adSource.emplace();
+  try {
+    SDKCore::I()->VideoCoin(isReward, isDoubleBtnAd);
+  } catch (const std::exception& error) {
+    Log::Error("The video cannot be played: {}", error.what());
+    OverSeaRPManager::CompleteRequest(false);
+  }
+  co_return co_await source.Result();
+}
+
+void GameAd::ShowInterAd(bool isReward, bool isDoubleBtnAd) {
+  AdConfig& pacing = *AdConfig::I();
+  pacing.SetPassLvNotShowADNum(pacing.PassLvNotShowADNum() + 1);
+  if (!pacing.PassLvNeedShowRBAD()) return;
+  ThinkingAnalyticsManager::I->TrackButton_click_InterstitialEvent(
+      "INTERSTITIAL", "游戏_点击不要奖励_出插屏", "通关", OSGameManager::I->placement_idInterAd());
+  Log::Info("普通插屏接口调用");
+  pacing.SetPassLvNotShowADNum(0);
+  SDKCore::I()->InterstitialCoin(isReward, isDoubleBtnAd);
+}
+
+bool GameAd::EarningSwitch() { return OSGameManager::I->EarningSwitch(); }
+
+void GameAd::AddGameAdEndListener() {
+  if (std::exchange(isListener, true)) return;
+  OverSeaRPManager::Instance()->AddAdEndForGameListener([](bool result) {
+    isListener = false;
+    // A copy, since whoever waits goes on inside the call and may make the next request.
+    if (const auto source = adSource) source->Complete(result);
+  });
+}
+
+Task<> GameAd::ShowBannerAd() {
+  co_await Delay(10s);
+  OverSeaRPManager::Instance()->ShowBanner();
+}
+
+void GameAd::DestroyBanner() { OverSeaRPManager::Instance()->DestroyBanner(); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/async/task.h"
+
+/// How the game asks for ads. Main thread only.
+class GameAd {
+ public:
+  /// Plays a rewarded video, and resolves once: to true when it was watched, else to false with a toast. With
+  /// `isReward` and the earning switch on it pays coins, and their answer is then the controller's
+  /// `m_RewardResponseData`. While one request is pending, another is refused.
+  static Task<bool> ShowAd(bool isReward, bool isDoubleBtnAd);
+
+  /// Counts a declined reward; every second one plays an interstitial.
+  static void ShowInterAd(bool isReward, bool isDoubleBtnAd);
+
+  static bool EarningSwitch();
+  static void AddGameAdEndListener();
+
+  static Task<> ShowBannerAd();
+  static void DestroyBanner();
+  static void ShowOpenAd() {}
+
+ private:
+  static Task<bool> RequestVideo(bool isReward, bool isDoubleBtnAd);
+
+  static inline std::optional<Completion<bool>> adSource;
+  static inline bool isListener = false;
+};

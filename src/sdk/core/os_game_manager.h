@@ -1,0 +1,179 @@
+#pragma once
+
+#include <map>
+
+#include "engine/async/task.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "sdk/client/i_http_wrapper.h"
+#include "sdk/core/sprite_data.h"
+#include "sdk/wire/custom_data_records.h"
+
+/// The cash-reward controller: it logs in, keeps the ad strategy, checks every answer of the reward server
+/// and holds what the reward screens show. `SDKCore::Init` makes it, and it lives as long as the process.
+class OSGameManager : public Component {
+ public:
+  /// Whether the download succeeded, and its picture.
+  using IconCallback = Callback<bool, std::shared_ptr<Sprite>>;
+
+  static inline Ref<OSGameManager> I;
+
+  // The start, the strategy and the answer check: os_game_manager.cpp.
+
+  /// The server's time in its last answer.
+  std::int64_t st = 0;
+  LoginResponseData m_loginResponseData;
+  /// `EarningSwitch` as of the start or the last strategy.
+  bool earningSwitch = false;
+  std::string currencyCode = "CNY";
+  std::string countrycode;
+  bool isShowRp = false;
+  /// The server has banned the player.
+  bool isPauseGame = false;
+  /// The loader may go on to the play scene. Every way of starting sets it.
+  bool isStartGame = false;
+  bool isOpenLoading = false;
+  bool isDsaSw = false;
+  std::string maxkey;
+  std::string topOnAppKey;
+  /// A new login is under way, or has given up.
+  bool isResetLoging = false;
+
+  const LoginResponseData& loginResponseData() const { return m_loginResponseData; }
+  void SetLoginResponseData(const LoginResponseData& answer);
+
+  /// The start of a player who has never logged in, and that of one who has.
+  Task<> Login();
+  Task<> InitAd();
+
+  /// Fetches and stores the strategy, and configures the plug-in with it.
+  Task<> ADStrategy(ADStrategyRequestData data);
+  /// The same, followed by "OnRefreshProp_Box".
+  Task<> GetADStrategy(ADStrategyRequestData data);
+
+  /// Offers a restart when the stored strategy brings other app keys than the plug-in runs with.
+  void ResetADInit();
+
+  /// Whether the stored strategy has the cash features on.
+  bool EarningSwitch() const;
+
+  /// Every answer passes here. It closes the loading overlay, shows the notice, takes the server's time and
+  /// deals with an expired token and a ban. True only for success.
+  bool HandlePublicResponse(const PublicResponseData* answer, bool isShowMsg);
+  bool HandlePublicResponse(const PublicResponseData& answer, bool isShowMsg) {
+    return HandlePublicResponse(&answer, isShowMsg);
+  }
+  template <class Response>
+  bool HandlePublicResponse(const std::optional<Response>& answer, bool isShowMsg) {
+    return HandlePublicResponse(answer ? &*answer : nullptr, isShowMsg);
+  }
+
+  /// Gets a new token; one at a time.
+  Task<> ResetLogin();
+
+  /// The overlay, which gives up by itself after half a minute.
+  void OpenLoading();
+  void CloseLoading();
+
+  // Rewards and what the reward screens need: os_game_manager_rewards.cpp.
+
+  /// Only `AdReward` raises it; the answer is null after a failure.
+  static inline Event<bool, const ::RewardResponseData*> CoinsChanged;
+
+  /// Of the last video. It has no `data` when that paid no coins.
+  ::RewardResponseData m_RewardResponseData;
+  /// The last successful one.
+  std::optional<::WithdrawalInfoResponseData> m_WithdrawalInfoResponseData;
+  ::RewardRequestData m_RewardRequestData;
+  std::optional<MaxCustomData> m_maxCustomData;
+  /// The last list that was not empty; absent after a failed fetch.
+  std::optional<ProductReferralListData> productDataList;
+  std::vector<ProductReferralData> products;
+  ChangeCountryListData changeCountryListData;
+  IpInfo ipInfo;
+  bool IsGainReward = true;
+  bool isMap = false;
+  int curNumber = 0;
+  int clickUICount = 0;
+  /// The run's first request for a video has been reported.
+  bool isEffectiveClick = false;
+  bool isDoubleBtnAd = false;
+  int addNum = 0;
+
+  const ::RewardResponseData& RewardResponseData() const { return m_RewardResponseData; }
+  /// Stores the balances too. Throws, and changes nothing, when either is not a number.
+  void SetRewardResponseData(const ::RewardResponseData& answer);
+  std::optional<::WithdrawalInfoResponseData>& WithdrawalInfoResponseData() {
+    return m_WithdrawalInfoResponseData;
+  }
+  ::RewardRequestData& RewardRequestData() { return m_RewardRequestData; }
+  std::optional<MaxCustomData>& maxCustomData() { return m_maxCustomData; }
+
+  /// Books the answer that came with a coin ad, and completes the pending ad request if the ad was its.
+  void SetAdReward(const ::RewardResponseData& answer, bool answersRequest = true);
+
+  /// For a plug-in that leaves it to the game to fetch the reward.
+  void GetAdReward() { AdReward(); }
+  Task<> AdReward();
+
+  Task<> GetWithdrawalInfo();
+  Task<> GetProductReferral();
+
+  /// Every fifth call asks for a rating, until the player has given one.
+  void GetPopScore();
+  void ShowInterAd();
+
+  std::string placement_idRewardAd() const { return ""; }
+  std::string placement_idInterAd() const { return ""; }
+  std::string placement_idBannerAd() const { return ""; }
+
+  static float CalculateTotalLength(const std::vector<Vec3>& path);
+  static std::string GetAdvertisingId();
+  static std::string getGUID();
+  static bool IsClickUI();
+  static void LogData(const std::string& strType, const std::string& url, const std::string& data);
+
+  // Pictures: os_game_manager_pictures.cpp.
+
+  /// By country code.
+  std::map<std::string, SpriteData> spList;
+  /// By product title.
+  std::map<std::string, std::shared_ptr<Sprite>> proList;
+  std::vector<std::shared_ptr<Sprite>> CacheCountryTexture;
+  std::map<std::string, SpriteData> SpriteDataList;
+  SpriteData spriteData;
+
+  /// A provider's logo, a flag and a product's icon. Each downloads anew and stores the picture above.
+  Task<> StartLoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action = {});
+  Task<> StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action = {});
+  Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action = {});
+
+  // Reports to the server and to analytics: os_game_manager_reports.cpp.
+
+  std::map<std::string, std::string> tenjinProperties;
+  std::vector<int> adRewardTenjinList = {1, 5, 10, 15, 20, 30};
+  int adRewardTenjin = 0;
+
+  Task<> PushServer(std::string type, AD_CLICK data);
+  Task<> PushServer_AD_SHOW(std::string type, AD_SHOW data);
+
+  /// Runs `EventTa`, the report of the device's risks, once for an install.
+  void StartReported();
+  void EventTa();
+
+  /// Takes attribution data, and sets the user properties from it.
+  void SubscribeImpressions(const std::map<std::string, std::string>& properties);
+  void GetAttributionInfo();
+  bool IsVPNAndEmulator() const;
+  void AdRewardTenjin();
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+
+ private:
+  void StartWithoutLogin();
+  void StoreStrategy(const ADStrategyResponseData& answer);
+  Task<> ReportAttribution(std::string key);
+};
