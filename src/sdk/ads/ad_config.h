@@ -52,7 +52,9 @@ class AdConfig : public OrvixUtils::Singleton<AdConfig> {
   bool m_passLv_interstitial_state() const { return Values().passLv_interstitial_state; }
   int m_passLv_interstitial_interval() const { return Values().passLv_interstitial_interval; }
   int m_result_noWatchAd_continue_type() const { return Values().result_noWatchAd_continue_type; }
-  bool m_passLv_video_intertitial_mutex_state() const { return Values().passLv_video_intertitial_mutex_state; }
+  bool m_passLv_video_intertitial_mutex_state() const {
+    return Values().passLv_video_intertitial_mutex_state;
+  }
   bool m_banner_state() const { return Values().banner_state; }
   bool m_withdrawLayer_interstitial_state() const { return Values().withdrawLayer_interstitial_state; }
 

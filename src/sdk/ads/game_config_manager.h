@@ -23,7 +23,9 @@ class GameConfigManager : public Component {
   bool ShowPassLvPopUp() const;
   void ResetTime() { lastVideoTime = std::chrono::system_clock::now(); }
 
-  int GetGameHbNum() const { return GameConfigParam() ? GameConfigParam()->game_video_synthesisTimes_limit : 1; }
+  int GetGameHbNum() const {
+    return GameConfigParam() ? GameConfigParam()->game_video_synthesisTimes_limit : 1;
+  }
   bool IsShowFullScree_gameRedPacket() const {
     return GameConfigParam() && GameConfigParam()->isShowFullScree_gameRedPacket;
   }

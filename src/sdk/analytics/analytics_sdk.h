@@ -6,7 +6,14 @@
 namespace AnalyticsSdk {
 
 /// Flags of the events that the SDK can send by itself.
-enum AutoEvents { appStart = 1, appEnd = 2, appCrash = 16, appInstall = 32, sceneLoad = 64, sceneUnload = 128 };
+enum AutoEvents {
+  appStart = 1,
+  appEnd = 2,
+  appCrash = 16,
+  appInstall = 32,
+  sceneLoad = 64,
+  sceneUnload = 128
+};
 
 void Init(const std::string& appId, const std::string& serverUrl);
 void SetDistinctId(const std::string& id);

@@ -42,8 +42,8 @@ struct MyBiddingAdInfo {
   bool isTimeOut = false;
 };
 BOOST_DESCRIBE_STRUCT(MyBiddingAdInfo, (),
-                      (adResult, rewardResult, adType, platform, clickPos, isCoin, st, scene, accessToken, atid,
-                       adBeginTS, adCloseTS, tatid, revenue, adFormat, adSource, adUnitId, networkType,
+                      (adResult, rewardResult, adType, platform, clickPos, isCoin, st, scene, accessToken,
+                       atid, adBeginTS, adCloseTS, tatid, revenue, adFormat, adSource, adUnitId, networkType,
                        placementId, rewardInfo, errMessage, isTimeOut))
 
 /// What the game sends with each play request.

@@ -16,14 +16,15 @@ ADStrategyResponseData FallbackStrategy() {
 
 ADStrategyResponseData TestStrategy() {
   auto& config = *OSAdConfigManager::I();
-  const AdConf adConf{.MAX_ID = {.BANNER = config.maxBannerAd(),
-                                 .REWARDED_VIDEO = config.maxRewardAd(),
-                                 .INTERSTITIAL = config.maxInterAd(),
-                                 .SPLASH = config.maxOpenAd()},
-                      .TOPON_ID = {.REWARDED_VIDEO = config.TopOnReward(), .INTERSTITIAL = config.TopOnInter()},
-                      .maxAppKey = config.maxKey(),
-                      .topOnAppKey = config.TopOnKey(),
-                      .topOnAppId = config.TopOnId()};
+  const AdConf adConf{
+      .MAX_ID = {.BANNER = config.maxBannerAd(),
+                 .REWARDED_VIDEO = config.maxRewardAd(),
+                 .INTERSTITIAL = config.maxInterAd(),
+                 .SPLASH = config.maxOpenAd()},
+      .TOPON_ID = {.REWARDED_VIDEO = config.TopOnReward(), .INTERSTITIAL = config.TopOnInter()},
+      .maxAppKey = config.maxKey(),
+      .topOnAppKey = config.TopOnKey(),
+      .topOnAppId = config.TopOnId()};
   ADStrategyResponseData strategy;
   strategy.data = ADStrategyData{.earningSwitch = 1, .dsaSw = 1, .adConf = adConf};
   return strategy;

@@ -8,7 +8,8 @@
 namespace {
 
 /// Named for its address. Null after a failure, which `action` has then been told of.
-Task<std::shared_ptr<Sprite>> Download(const char* kind, std::string url, OSGameManager::IconCallback action) {
+Task<std::shared_ptr<Sprite>> Download(const char* kind, std::string url,
+                                       OSGameManager::IconCallback action) {
   Log::Info("{} url  {}", kind, url);
   const PictureResponse response = co_await Web::DownloadPicture(url);
   if (!response.texture) {
@@ -29,14 +30,16 @@ Task<> OSGameManager::StartLoadCountryIconPay(std::string iconURL, std::string c
   if (std::ranges::find(logos, iconURL, &Sprite::Name) == logos.end()) logos.push_back(logo);
 }
 
-Task<> OSGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action) {
+Task<> OSGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode,
+                                           IconCallback action) {
   const auto flag = co_await Download("Switchicon", iconURL, action);
   if (!flag) co_return;
   action(true, flag);
   spList[countryCode].sprite = flag;
 }
 
-Task<> OSGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action) {
+Task<> OSGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode,
+                                           IconCallback action) {
   const auto icon = co_await Download("product", iconURL, action);
   if (!icon) co_return;
   proList[productCode] = icon;

@@ -30,7 +30,9 @@ Task<> Push(const char* what, std::string type, Data data) {
 
 Task<> OSGameManager::PushServer(std::string type, AD_CLICK data) { co_await Push("点击", type, data); }
 
-Task<> OSGameManager::PushServer_AD_SHOW(std::string type, AD_SHOW data) { co_await Push("展示", type, data); }
+Task<> OSGameManager::PushServer_AD_SHOW(std::string type, AD_SHOW data) {
+  co_await Push("展示", type, data);
+}
 
 void OSGameManager::StartReported() {
   OSDataManager& record = *OSDataManager::I();

@@ -112,8 +112,8 @@ void OSGameManager::GetPopScore() {
 
 void OSGameManager::ShowInterAd() {
   if (!AdConfig::I()->PassLvNeedShowRBAD() || !EarningSwitch()) return;
-  ThinkingAnalyticsManager::I->TrackButton_click_InterstitialEvent("INTERSTITIAL", "通关_不要关卡奖励", "通关",
-                                                                   placement_idInterAd());
+  ThinkingAnalyticsManager::I->TrackButton_click_InterstitialEvent("INTERSTITIAL", "通关_不要关卡奖励",
+                                                                   "通关", placement_idInterAd());
   Log::Info("普通插屏接口调用");
   AdConfig::I()->SetPassLvNotShowADNum(0);
   OverSeaRPManager::Instance()->ShowInterAd();

@@ -107,7 +107,8 @@ std::string SDKCore::GetAdExtraData() {
 
 void SDKCore::HandleNotifyDeviceInfo(const std::string& strDeviceInfo) {
   Log::Info("The device record has arrived");
-  OSDataManager::I()->deviceInfo = ReadReport<DeviceInfo>("device record", strDeviceInfo).value_or(DeviceInfo{});
+  OSDataManager::I()->deviceInfo =
+      ReadReport<DeviceInfo>("device record", strDeviceInfo).value_or(DeviceInfo{});
   ThinkingAnalyticsManager::I->Init();
   ThinkingAnalyticsManager::I->TrackGetDeviceInfoEvent();
   if (OSDataManager::I()->IsLogin()) {
