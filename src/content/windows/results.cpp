@@ -85,7 +85,8 @@ ParticleSystem& ConfettiCannon(SceneObject& content, Anchor side, float directio
 void BuildWin(SceneObject& root) {
   auto& window = root.Add<UIWin>();
   auto& content = Overlay(root);
-  Pin(Sunburst(content, 1700, ui::gold.WithAlpha(0.4f)), Anchor::Center, {0, 240});
+  auto& rays = Pin(Sunburst(content, 1700, ui::purple.base.WithAlpha(0.75f)), Anchor::Center, {0, 240});
+  Icon(rays, "shapes/glow", 1000, ui::gold.WithAlpha(0.8f));
   AddTitle(content, window, "level_complete", ui::purple, 600);
 
   window.starTransList = {Star(content, {-1500, 0, 0}, {-290, 190, 0}, 290, 14),

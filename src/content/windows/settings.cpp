@@ -40,7 +40,7 @@ void BuildSettings(SceneObject& root, const Config& config) {
   window.MusicSwitch = SwitchRow(card, "scMusic", "icons/music", "music");
   window.ShakeSwitch = SwitchRow(card, "scShake", "icons/vibration", "vibration");
 
-  constexpr Vec2 listSize{390, 100};
+  constexpr Vec2 listSize{370, 100};
   auto& language = SettingRow(card, "icons/language", "language", listSize.x);
   window.dropdown = Pin(DropdownBox(language, "dropdown", listSize), Anchor::Right);
   window.dropdown->onValueChanged.Bind(window, &UISetting::OnChanged);
