@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/data/preferences.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -256,6 +257,21 @@ TEST_F(GameWindows, AHintThatAResetOvertakesNeitherShufflesNorUnlocks) {
   EXPECT_TRUE(BoardView::IsLocked() && !FindControl("hintBtn"));
   game->UntilPlayable();
   EXPECT_TRUE(FindControl("hintBtn"));
+}
+
+TEST_F(GameWindows, AGainedPropLandsOnItsButtonAndTheEffectsClearUp) {
+  StartLosable();
+  UIGame& hud = *UIGame::Instance;
+  const Vec3 button = hud.propRoot->Child(Prop::addBox).Position();
+  hud.DoPropFlyAni(Prop::addBox);
+  hud.RefreshCoin(true, button);
+  hud.ShowSpark(GameManager::Instance->BoxController()->Object());
+  ASSERT_TRUE(game->WaitFor([&] { return !hud.flyPropRoot->Object().IsActive(); }, 1.3));
+  EXPECT_LT(glm::distance(hud.flyPropRoot->Object().Position(), button), 3);
+  game->Wait(2);
+  EXPECT_EQ(hud.propRoot->Child(Prop::addBox).Position(), button);
+  EXPECT_TRUE(hud.sparkPool->HasFree());
+  EXPECT_FALSE(hud.coinFly->Object().GetBelow<Image>());
 }
 
 TEST_F(GameWindows, EachLanguageShowsAtOnceAndTheLegalPagesOpen) {

@@ -87,6 +87,8 @@ void BuildWin(SceneObject& root) {
   auto& content = Overlay(root);
   auto& rays = Pin(Sunburst(content, 1700, ui::purple.base.WithAlpha(0.75f)), Anchor::Center, {0, 240});
   Icon(rays, "shapes/glow", 1000, ui::gold.WithAlpha(0.8f));
+  window.leftParti = ConfettiCannon(content, Anchor::Left, 68);
+  window.rightParti = ConfettiCannon(content, Anchor::Right, 112);
   AddTitle(content, window, "level_complete", ui::purple, 600);
 
   window.starTransList = {Star(content, {-1500, 0, 0}, {-290, 190, 0}, 290, 14),
@@ -109,9 +111,6 @@ void BuildWin(SceneObject& root) {
 
   window.closeBtn = Stage(content, "decline", -590);
   LinkButton(window.closeBtn->Object(), "closeBtn", "no_thanks", ui::paleInk, {600, 120});
-
-  window.leftParti = ConfettiCannon(content, Anchor::Left, 68);
-  window.rightParti = ConfettiCannon(content, Anchor::Right, 112);
 }
 
 void BuildLose(SceneObject& root) {

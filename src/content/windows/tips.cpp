@@ -19,7 +19,7 @@ void BuildTips(SceneObject& root) {
   backing.raycastTarget = false;
   auto& label = Paragraph(item, "label", {}, {.size = {}, .color = ui::white});
   label.wrap = true;
-  label.Object().Add<LayoutElement>().maxWidth = ui::dialogRoom;
+  label.Object().Add<LayoutElement>().maxWidth = ui::dialogWidth;
   tips.item = item.Add<CanvasGroup>();
 }
 
