@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "app/display.h"
@@ -21,7 +24,7 @@ std::string SystemLocale() {
   return "C";
 }
 
-int Play(const Options& options) {
+void Play(const Options& options) {
   const Settings settings = LoadSettings(options.configFile);
   Random::Seed(std::random_device()());
   Application::SetHost({.openLink = OpenInBrowser, .systemLocale = SystemLocale()});
@@ -40,7 +43,13 @@ int Play(const Options& options) {
     }
   }
   AudioDevice::Close();
-  return EXIT_SUCCESS;
+}
+
+/// Becomes a new run of `program` with the same arguments.
+[[noreturn]] void Relaunch(const std::filesystem::path& program, char** argv) {
+  std::fflush(nullptr);
+  execv(program.c_str(), argv);
+  throw std::system_error(errno, std::generic_category(), "cannot start again");
 }
 
 }  // namespace
@@ -50,5 +59,11 @@ int main(int argc, char** argv) {
   Options options;
   options.AddStateOptions(commandLine);
   options.AddSizeOption(commandLine);
-  return RunProgram(commandLine, argc, argv, [&] { return Play(options); });
+  return RunProgram(commandLine, argc, argv, [&] {
+    // Read now, since an update may replace the file while the game runs.
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    Play(options);
+    if (Application::IsRelaunching()) Relaunch(program, argv);
+    return EXIT_SUCCESS;
+  });
 }

@@ -5,14 +5,25 @@
 #include "engine/data/preferences.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
+#include "standin/ad_plugin/stand_in_ad_plugin.h"
 #include "standin/device/stand_in_device.h"
 #include "standin/reward_server/reward_server.h"
 
-Session::Session(const Settings& settings, const std::string& dataDir) {
+namespace {
+
+template <class Asset>
+void Provide(const Asset& asset) {
+  Resources::Register<Asset>(Asset::resourcePath, [asset] { return std::make_shared<Asset>(asset); });
+}
+
+}  // namespace
+
+Session::Session(const Settings& settings, const std::string& dataDir) : analytics(dataDir) {
   Preferences::Open(dataDir);
   StandInDevice::Install();
+  StandInAdPlugin::Install(settings.adPlugin);
   ConnectRewardLayer(settings, dataDir);
-  content::Register({.privacyUrl = settings.privacyUrl, .termsUrl = settings.termsUrl});
+  content::Register({.privacyUrl = settings.privacyUrl, .termsUrl = settings.termsUrl, .storeUrl = settings.storeUrl});
   Scenes::Load(0);
 }
 
@@ -22,14 +33,13 @@ Session::~Session() {
 }
 
 void Session::ConnectRewardLayer(const Settings& settings, const std::string& dataDir) {
-  const auto server = std::make_shared<ServerConfig>(settings);
-  if (server->baseUrl.empty()) {
-    standInServer = std::make_unique<RewardServer>(*server, dataDir);
-    server->baseUrl = standInServer->Root();
+  ServerConfig server = settings;
+  if (server.baseUrl.empty()) {
+    standInServer = std::make_unique<RewardServer>(server, dataDir);
+    server.baseUrl = standInServer->Root();
   }
-  if (server->pushUrl.empty()) server->pushUrl = server->baseUrl;
-  Resources::Register<ServerConfig>(ServerConfig::resourcePath, [server] { return server; });
-
-  const auto ads = std::make_shared<OSAdConfig>(settings);
-  Resources::Register<OSAdConfig>(OSAdConfig::resourcePath, [ads] { return ads; });
+  if (server.pushUrl.empty()) server.pushUrl = server.baseUrl;
+  Provide<ServerConfig>(server);
+  Provide<OSAdConfig>(settings);
+  Provide<FallbackAdIds>(settings);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "standin/analytics/analytics_sink.h"
 
 class RewardServer;
 
@@ -20,5 +21,6 @@ class Session {
   /// Tells the reward layer its settings, and starts the stand-in server when they name no other.
   void ConnectRewardLayer(const Settings& settings, const std::string& dataDir);
 
+  AnalyticsSink analytics;
   std::unique_ptr<RewardServer> standInServer;
 };

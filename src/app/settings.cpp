@@ -18,6 +18,7 @@ void LayOver(Settings& settings, const std::string& path) {
   try {
     OverlayJson(Json::Parse(text.str()), settings, Reading::Strict);
     settings.ServerConfig::Check();
+    settings.adPlugin.Check();
   } catch (const JsonError& error) {
     throw FatalError(fmt::format("{}: {}", path, error.what()));
   }

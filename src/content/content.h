@@ -9,6 +9,7 @@ namespace content {
 struct Config {
   std::string privacyUrl;
   std::string termsUrl;
+  std::string storeUrl;
 };
 
 /// Makes every scene and template known to the engine. The scene of index 0 starts the game.

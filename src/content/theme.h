@@ -140,6 +140,10 @@ inline constexpr float propSpacing = 246;
 inline constexpr float levelTitleHeight = 9.3f;
 inline constexpr float propBarHeight = -10.2f;
 
+/// Sorting orders of what lies above the game's own canvas and its touch blocker.
+inline constexpr int consoleOrder = 32000;
+inline constexpr int adOrder = 32001;
+
 inline constexpr float popInSeconds = 0.3f;
 inline constexpr float popOutSeconds = 0.16f;
 

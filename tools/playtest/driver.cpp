@@ -178,6 +178,7 @@ Json Driver::State() const {
   AddBoard(state);
   state["opened"] = openedLinks;
   state["quit"] = Application::IsQuitting();
+  state["relaunch"] = Application::IsRelaunching();
   state["objects"] = SceneObject::LiveCount();
   state["uncaught"] = Errors::UncaughtCount();
   return state;

@@ -108,6 +108,12 @@ SceneObject& Sunburst(SceneObject& parent, float side, Color color) {
   return burst;
 }
 
+Image& Spinner(SceneObject& parent, float side, Color color) {
+  auto& arc = Icon(parent, "shapes/arc", side, color);
+  arc.Object().Add<IdleMotion>().degreesPerSecond = -320;
+  return arc;
+}
+
 Image& ProgressBar(SceneObject& parent, std::string name, Vec2 size, const Hue& hue, Color track) {
   auto& bar = Pill(parent, std::move(name), size, track).Object();
   const float inset = size.y / 8;

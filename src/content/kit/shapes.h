@@ -44,6 +44,9 @@ Image& Divider(SceneObject& parent, float width);
 /// A soft light with rays that turn slowly, behind a prize.
 SceneObject& Sunburst(SceneObject& parent, float side, Color color);
 
+/// An arc that turns while something is awaited. It fits on the art "shapes/dial".
+Image& Spinner(SceneObject& parent, float side, Color color);
+
 /// Gives the filled image; the track is its parent.
 Image& ProgressBar(SceneObject& parent, std::string name, Vec2 size, const Hue& hue = theme::ui::green,
                    Color track = theme::ui::night);

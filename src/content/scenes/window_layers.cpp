@@ -2,6 +2,7 @@
 
 #include "content/kit/placing.h"
 #include "content/windows/game_windows.h"
+#include "content/windows/system_windows.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "foundation/i18n/i18n.h"
@@ -31,6 +32,11 @@ std::vector<WindowEntry> Windows(const Config& config) {
       {Layer::Dialogs, {"UISetting", [config](SceneObject& root) { BuildSettings(root, config); }}},
       {Layer::Dialogs, {"UIWin", BuildWin}},
       {Layer::Dialogs, {"UILose", BuildLose}},
+      {Layer::Dialogs, {"UIPopScore", [config](SceneObject& root) { BuildRating(root, config); }}},
+      {Layer::Top, {"UIAdLoadingTip", BuildLoadingTip}},
+      {Layer::Top, {"UIResetLogin", BuildResetLogin}},
+      {Layer::Top, {"UIRestartAPP", BuildRestart}},
+      {Layer::Top, {"UIPopProhibit", BuildProhibit}},
   };
 }
 
@@ -59,8 +65,9 @@ void BuildWindowLayers(SceneObject& scene, const Config& config) {
   for (const char* name : layerNames) layers.push_back(AddLayer(canvas, name));
   for (const WindowEntry& entry : Windows(config)) AddWindow(*layers[static_cast<int>(entry.layer)], entry);
 
-  // Outside the layers, where it would count as an open dialog for good.
+  // Outside the layers, where they would count as open dialogs for good.
   BuildTips(kit::Fill(canvas.AddChild("UITips")));
+  BuildToasts(kit::Fill(canvas.AddChild("UIRBTipsCtr")));
   BuildHudEffects(scene, *canvas.GetBelow<UIGame>());
 }
 

@@ -2,7 +2,5 @@
 
 #include <string>
 
-/// Shows a web page in the desktop's browser. False, with a warning in the log, when that fails or the
-/// address is not an http or https one: addresses may come from a server, and the desktop would as readily
-/// open a local file or start a program.
-bool OpenInBrowser(const std::string& address);
+/// Hands an address to the desktop, and logs a failure. For the host of `Application::OpenLink`, which has checked it.
+void OpenInBrowser(const std::string& address);

@@ -6,7 +6,9 @@
 #include "engine/canvas/text/text.h"
 #include "foundation/i18n/i18n.h"
 #include "game/play/game_manager.h"
+#include "game/record/data_manager.h"
 #include "game/windows/ui_game.h"
+#include "sdk/ads/game_ad.h"
 #include "ui/windows/tranform_extend.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -25,12 +27,21 @@ void UIBuyProp::Init(int index) {
   desText->text = OrvixUtils::I18n::I18N::Instance()->GetValue(descriptionKeys.at(index));
 }
 
+Task<> UIBuyProp::WatchAd() {
+  if (!co_await GameAd::ShowAd(false, false)) co_return;
+  DataManager::I()->AddProp(propIndex, 1);
+  UIGame::Instance->DoPropFlyAni(propIndex);
+  UIGame::Instance->RefreshPropNum();
+  Close();
+}
+
 void UIBuyProp::Close() {
   GameManager::Instance->UnlockBoard();
   pop->PopEnd();
 }
 
 void UIBuyProp::OnBtnClick(Button& btn) {
+  if (btn.Object().name == "adBtn") WatchAd();
   if (btn.Object().name == "closeBtn") Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/scene/scene_object.h"
 #include "ui/index/ui_switch_child.h"
 
@@ -17,6 +18,7 @@ class UIBuyProp : public Component {
   int propIndex = 0;
 
   void Init(int index);
+  Task<> WatchAd();
   void Close();
   void OnBtnClick(Button& btn);
 

@@ -10,6 +10,12 @@
 #include "game/play/audio_type.h"
 #include "game/play/game_manager.h"
 #include "game/play/level_manager.h"
+#include "game/record/data_manager.h"
+#include "game/windows/game_ctr.h"
+#include "sdk/ads/ad_config.h"
+#include "sdk/ads/game_ad.h"
+#include "sdk/analytics/thinking_analytics_manager.h"
+#include "sdk/core/os_game_manager.h"
 #include "ui/animation/ui_bhv_amn.h"
 #include "ui/windows/tranform_extend.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -30,6 +36,12 @@ void UIWin::Init() {
   coinNumText->text = "+" + std::to_string(teaserCoins);
   coinNum = 0;
   uISwitchChild->SetIndex(0);
+
+  ThinkingAnalyticsManager& analytics = *ThinkingAnalyticsManager::I;
+  analytics.TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关", OSGameManager::I->placement_idRewardAd());
+  analytics.TrackLevelUpEvent(DataManager::I()->Lv());
+  analytics.TrackLoginEvent(DataManager::I()->Lv());
+  OSGameManager::I->GetPopScore();
   DoAni();
 }
 
@@ -58,10 +70,32 @@ Task<> UIWin::DoAni() {
   Reveal(*closeBtn, fadeTime);
 }
 
+Task<> UIWin::WatchAd() {
+  if (!co_await GameAd::ShowAd(true, false)) {
+    OSGameManager::I->isDoubleBtnAd = false;
+    co_return;
+  }
+  const auto& reward = OSGameManager::I->m_RewardResponseData.data;
+  if (!reward) co_return;
+  AdConfig::I()->SetPassLvNotShowADNum(0);
+  uISwitchChild->SetIndex(1);
+  coinNum += NumberText::TryParse<int>(reward->rewardCoin).value_or(0);
+  coinNumText->text = NumberText::Format(coinNum, Qe::GameCtr::Number_Format);
+}
+
 void UIWin::Close() { PopOut(); }
 
 void UIWin::OnBtnClick(Button& button) {
-  if (button.Object().name == "closeBtn") Close();
+  const std::string& name = button.Object().name;
+  if (name == "claimBtn") {
+    WatchAd();
+  } else if (name == "btnMore") {
+    OSGameManager::I->isDoubleBtnAd = true;
+    WatchAd();
+  } else if (name == "closeBtn") {
+    GameAd::ShowInterAd(false, false);
+    Close();
+  }
 }
 
 void UIWin::OnWake() {

@@ -35,6 +35,7 @@ class UIWin : public ResultWindow {
 
   void Init();
   Task<> DoAni();
+  Task<> WatchAd();
   void Close();
   void OnBtnClick(Button& button);
 

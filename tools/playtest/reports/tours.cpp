@@ -2,6 +2,11 @@
 
 #include "playtest/board_view.h"
 #include "playtest/bot.h"
+#include "sdk/core/os_game_manager.h"
+#include "sdk/dialogs/ui_pop_score.h"
+#include "sdk/dialogs/ui_rb_tips_ctr.h"
+#include "sdk/dialogs/ui_restart_app.h"
+#include "ui/windows/ui_manager.h"
 
 namespace playtest {
 namespace {
@@ -66,6 +71,53 @@ void WalkTip(Driver& game, const Shoot& shoot) {
   shoot("tip");
 }
 
+void WalkBootAndConsole(Driver& game, const Shoot& shoot) {
+  game.Wait(1.3);
+  shoot("boot");
+  game.UntilPlayable();
+  PressAndWait(game, "OpenConsole");
+  PressAndWait(game, "ShowLogLine");
+  shoot("log_console");
+}
+
+void WalkAds(Driver& game, const Shoot& shoot) {
+  Autoplay(game);
+  PressAndWait(game, "claimBtn", 1.2);
+  shoot("ad_video");
+  game.Until("UIWin/closeBtn");
+  game.Wait(popTime);
+  shoot("win_claimed");
+  game.Press("UIWin/closeBtn");
+  game.Wait(popTime);
+  Autoplay(game);
+  PressAndWait(game, "UIWin/closeBtn", 1.2);
+  shoot("ad_interstitial");
+}
+
+template <class Dialog>
+void ShootDialog(Driver& game, const Shoot& shoot, const std::string& name) {
+  const auto dialog = UIManager::Instance->OpenWindow<Dialog>();
+  dialog->Init();
+  game.Wait(popTime);
+  shoot(name);
+  dialog->Object().SetActive(false);
+}
+
+/// Only a server in trouble or a long game leads to these, so they are opened directly.
+void WalkSystemDialogs(Driver& game, const Shoot& shoot) {
+  game.UntilPlayable();
+  ShootDialog<UIPopScore>(game, shoot, "rating");
+  ShootDialog<UIPopProhibit>(game, shoot, "prohibit");
+  ShootDialog<UIRestartAPP>(game, shoot, "restart");
+  ShootDialog<UIResetLogin>(game, shoot, "reset_login");
+  OSGameManager::I->OpenLoading();
+  game.Wait(popTime);
+  shoot("loading_overlay");
+  OSGameManager::I->CloseLoading();
+  UIRBTipsCtr::ShowLocalised("ad_load_failed");
+  shoot("toast");
+}
+
 }  // namespace
 
 std::vector<Tour> AllTours() {
@@ -78,6 +130,9 @@ std::vector<Tour> AllTours() {
          setup.settings["Debug"] = true;
        },
        WalkTip},
+      {[](Setup& setup) { setup.settings["Debug"] = true; }, WalkBootAndConsole},
+      {[](Setup& setup) { setup.level = 2; }, WalkAds},
+      {[](Setup& setup) { setup.level = 12; }, WalkSystemDialogs},
   };
 }
 
