@@ -23,7 +23,8 @@ Session::Session(const Settings& settings, const std::string& dataDir) : analyti
   StandInDevice::Install();
   StandInAdPlugin::Install(settings.adPlugin);
   ConnectRewardLayer(settings, dataDir);
-  content::Register({.privacyUrl = settings.privacyUrl, .termsUrl = settings.termsUrl, .storeUrl = settings.storeUrl});
+  content::Register(
+      {.privacyUrl = settings.privacyUrl, .termsUrl = settings.termsUrl, .storeUrl = settings.storeUrl});
   Scenes::Load(0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "sdk/config/os_ad_config.h"
 #include "sdk/config/fallback_ad_ids.h"
+#include "sdk/config/os_ad_config.h"
 #include "sdk/config/server_config.h"
 #include "standin/ad_plugin/ad_plugin_settings.h"
 
@@ -16,7 +16,8 @@ struct Settings : OSAdConfig, ServerConfig, FallbackAdIds {
   std::string storeUrl;
   AdPluginSettings adPlugin;
 };
-BOOST_DESCRIBE_STRUCT(Settings, (OSAdConfig, ServerConfig, FallbackAdIds), (privacyUrl, termsUrl, storeUrl, adPlugin))
+BOOST_DESCRIBE_STRUCT(Settings, (OSAdConfig, ServerConfig, FallbackAdIds),
+                      (privacyUrl, termsUrl, storeUrl, adPlugin))
 
 /// `overlayFile` may be empty. Throws a `FatalError` that names the file and the key of a bad setting.
 Settings LoadSettings(const std::string& overlayFile);

@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/levels/level_template.h"
-#include "content/scenes/game_scene.h"
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/game_scene.h"
 #include "engine/scene/scenes.h"
 #include "game/boot/reward_layer_starter.h"
 

@@ -65,10 +65,10 @@ void BuildLogConsole(SceneObject& root) {
   console.list = BuildList(panel);
 
   auto& detail = Plate(panel, "detail", {1080 - 2 * side, detailHeight}, rowColor);
-  console.detailText = Fill(Label(Pin(detail, Anchor::Bottom, {0, side}).Object(), "text",
-                                  Plain("Press a line to read it here."),
-                                  {.fontSize = lineText, .color = ui::paleInk, .alignment = Anchor::TopLeft}),
-                            Insets::All(side));
+  console.detailText = Fill(
+      Label(Pin(detail, Anchor::Bottom, {0, side}).Object(), "text", Plain("Press a line to read it here."),
+            {.fontSize = lineText, .color = ui::paleInk, .alignment = Anchor::TopLeft}),
+      Insets::All(side));
 }
 
 }  // namespace content

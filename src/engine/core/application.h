@@ -19,7 +19,8 @@ void SetHost(Host host);
 std::string Version();
 const std::string& SystemLocale();
 
-/// Shows a page in the system's browser or store. An address of any other kind is only logged: it may come from a server, and the system would as readily open a local file or start a program.
+/// Shows a page in the system's browser or store. An address of any other kind is only logged: it may come
+/// from a server, and the system would as readily open a local file or start a program.
 void OpenLink(const std::string& address);
 
 /// Ends the program after this frame.

@@ -2,5 +2,6 @@
 
 #include <string>
 
-/// Hands an address to the desktop, and logs a failure. For the host of `Application::OpenLink`, which has checked it.
+/// Hands an address to the desktop, and logs a failure. For the host of `Application::OpenLink`, which has
+/// checked it.
 void OpenInBrowser(const std::string& address);

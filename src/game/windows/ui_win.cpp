@@ -38,7 +38,8 @@ void UIWin::Init() {
   uISwitchChild->SetIndex(0);
 
   ThinkingAnalyticsManager& analytics = *ThinkingAnalyticsManager::I;
-  analytics.TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关", OSGameManager::I->placement_idRewardAd());
+  analytics.TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关",
+                                  OSGameManager::I->placement_idRewardAd());
   analytics.TrackLevelUpEvent(DataManager::I()->Lv());
   analytics.TrackLoginEvent(DataManager::I()->Lv());
   OSGameManager::I->GetPopScore();

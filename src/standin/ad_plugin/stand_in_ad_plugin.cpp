@@ -74,8 +74,9 @@ JavaRef StandInAdPlugin::MakeBridge() {
   const auto bridge = std::make_shared<JavaObject>(JavaClasses::adBridge);
   bridge->Define("bindProxy", [self](JavaRef proxy) { self->listener = proxy; });
   bridge->Define("init", [self](JavaRef) { self->Start(); });
-  bridge->Define("initAdConfig",
-                 [self](std::string json) { self->adConf = std::make_shared<AdConf>(FromJson<AdConf>(json)); });
+  bridge->Define("initAdConfig", [self](std::string json) {
+    self->adConf = std::make_shared<AdConf>(FromJson<AdConf>(json));
+  });
   bridge->Define("isAdReady", [self](std::string type) { return self->IsReady(type); });
   bridge->Define("playVideo", [self](std::string data) { self->Play(self->Describe(AdType::video, data)); });
   bridge->Define("playInterstitial",
@@ -156,7 +157,8 @@ Task<> StandInAdPlugin::Play(AdInfo ad) {
 Task<StandInAdPlugin::AdInfo> StandInAdPlugin::FetchReward(AdInfo ad) {
   try {
     // Only once: after a lost answer the server may well have paid, and would pay again.
-    const WebResponse response = co_await Web::Send(RewardPost(ad, FromJsonValue<DeviceInfo>(DeviceRecord())));
+    const WebResponse response =
+        co_await Web::Send(RewardPost(ad, FromJsonValue<DeviceInfo>(DeviceRecord())));
     ad.errMessage = response.error;
     ad.rewardInfo = Protocol::Unseal(response.body, ServerConfig::InUse().aesKey);
     ad.rewardResult = response.Succeeded();

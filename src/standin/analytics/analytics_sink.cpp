@@ -22,7 +22,8 @@ AnalyticsSink::AnalyticsSink(std::string dataDir) : folder(std::move(dataDir)) {
   sdk.Define("login", [this](std::string id) { common["account_id"] = id; });
   sdk.Define("setSuperProperties", [this](std::string json) { common.Merge(Json::Parse(json)); });
   sdk.Define("enableAutoEvents", [this](int flags) { EnableAutoEvents(flags); });
-  sdk.Define("track", [this](std::string name, std::string json) { Write("track", name, Json::Parse(json)); });
+  sdk.Define("track",
+             [this](std::string name, std::string json) { Write("track", name, Json::Parse(json)); });
   sdk.Define("setUserProperties", [this](std::string json) {
     const Json properties = Json::Parse(json);
     for (const auto& [name, value] : properties.Members()) Write("user", name, Json::Object({{name, value}}));

@@ -6,8 +6,6 @@
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
-#include "engine/platform/browser.h"
-#include "support/log_capture.h"
 #include "support/near.h"
 
 namespace {
@@ -65,10 +63,14 @@ TEST(Window, NeverOpensUnseenForWantOfADisplay) {
               testing::ThrowsMessage<FatalError>(testing::HasSubstr("no display")));
 }
 
-TEST(Browser, OpensOnlyWebAddresses) {
-  const LogCapture log;
-  for (const char* address : {"file:///etc/passwd", "--help", "/usr/bin/yes", ""}) OpenInBrowser(address);
-  EXPECT_EQ(log.Count("not a web address"), 4);
+TEST(Links, OnlyWebAndStoreAddressesOpen) {
+  std::vector<std::string> opened;
+  Application::SetHost({.openLink = [&](const std::string& address) { opened.push_back(address); }});
+  const std::vector<std::string> good{"http://example.com", "HTTPS://example.com", "market://details?id=a"};
+  for (const char* address : {"file:///etc/passwd", "--help", "/usr/bin/yes", ""})
+    Application::OpenLink(address);
+  for (const auto& address : good) Application::OpenLink(address);
+  EXPECT_EQ(opened, good);
 }
 
 }  // namespace
