@@ -17,9 +17,8 @@ namespace {
 TEST(RewardServer, RunsInsideTheGameOnItsClockWhenNoOtherIsNamed) {
   const TemporaryFolder folder;
   const Session session(LoadSettings(""), folder.Path());
-  OSDataManager::I()->deviceInfo = DeviceInfo{.androidId = "device"};
+  ASSERT_TRUE(RunOnlineUntil([] { return OSDataManager::I()->IsLogin(); }));
   HttpRequest& api = *HttpRequest::I();
-  ASSERT_EQ(Await(api.Login()).value().code, "2000");
   for (int video = 0; video < 3; ++video) Await(api.Reward({}));
   Await(api.Withdrawal(
       {.withdrawalType = 1, .accountNo = "a", .paymentProviderId = 1, .paymentProviderItemId = 101}));

@@ -32,6 +32,14 @@ void BuildLogo(SceneObject& canvas) {
   slot.Add<IdleMotion>().degreesPerSecond = 120;
 }
 
+Image& BuildBar(SceneObject& parent) {
+  auto& track = Pill(parent, "bar", {760, 92}, ui::night).Object();
+  auto& fill = Glossy(track, "fill", {736, 68}, ui::yellow, 0.8f);
+  fill.mode = Image::Mode::Filled;
+  fill.fillAmount = 0;
+  return fill;
+}
+
 }  // namespace
 
 void BuildBootScene(SceneObject& scene) {
@@ -42,7 +50,7 @@ void BuildBootScene(SceneObject& scene) {
 
   auto& loader = canvas.Add<Qe::UILoader>();
   auto& progress = Pin(Column(canvas, "progress"), Anchor::Center, {0, -520});
-  loader.uiBar = ProgressBar(progress, "bar", {760, 72}, ui::yellow);
+  loader.uiBar = BuildBar(progress);
   loader.loadText = Label(progress, "loadText", {}, {.color = ui::white, .outline = ui::night});
 
   loader.debugLogManager = Hidden(scene.AddChild("LogConsole"));

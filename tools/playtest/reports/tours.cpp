@@ -76,7 +76,7 @@ void WalkBootAndConsole(Driver& game, const Shoot& shoot) {
   shoot("boot");
   game.UntilPlayable();
   PressAndWait(game, "OpenConsole");
-  PressAndWait(game, "ShowLogLine");
+  PressAndWait(game, "ShowLogLine(Clone)");
   shoot("log_console");
 }
 
