@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "ui/index/ui_color_index.h"
 #include "ui/index/ui_frame_index.h"
+#include "ui/layout/children.h"
 
 namespace OrvixUI {
 
@@ -17,10 +18,7 @@ Ref<SceneObject> UISwitchChild::GetCurrentChild() const {
 }
 
 Ref<SceneObject> UISwitchChild::GetActiveChild() const {
-  for (const auto& child : Object().Children()) {
-    if (child->IsActive()) return child;
-  }
-  return {};
+  return Children::FirstShown(Object());
 }
 
 void UISwitchChild::UpdateChild(SceneObject& child, bool state) {
