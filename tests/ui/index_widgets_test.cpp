@@ -35,8 +35,11 @@ TEST_F(IndexWidgets, SwitchClampsAndRedrawsByItsMode) {
   };
   auto& row = Row(3);
   auto& widget = row.Add<UISwitchChild>();
-  for (const Case& c : {Case{SELECT_ONE, false, 7, 2, "001"}, {SELECT_ONE, false, -1, 0, "100"}, {DISPLAY_COUNT, false, 7, 3, "111"},
-                        {DISPLAY_COUNT, true, 1, 1, "001"}, {HIDE_COUNT, false, 1, 1, "011"}}) {
+  for (const Case& c : {Case{SELECT_ONE, false, 7, 2, "001"},
+                        {SELECT_ONE, false, -1, 0, "100"},
+                        {DISPLAY_COUNT, false, 7, 3, "111"},
+                        {DISPLAY_COUNT, true, 1, 1, "001"},
+                        {HIDE_COUNT, false, 1, 1, "011"}}) {
     widget.mode = c.mode;
     widget.isReverse = c.reverse;
     widget.SetIndex(c.written);

@@ -1,7 +1,7 @@
 #include "engine/canvas/debug_label.h"
 
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text/text.h"

@@ -29,6 +29,8 @@ Vec3 Unit(Vec3 direction);
 Vec3 TurnToward(Vec3 from, Vec3 to, float share);
 
 /// An angle, moved by a share of the shorter way to another.
-inline float MixAngle(float from, float to, float share) { return from + DeltaAngle(from, to) * Clamp01(share); }
+inline float MixAngle(float from, float to, float share) {
+  return from + DeltaAngle(from, to) * Clamp01(share);
+}
 
 }  // namespace Heading

@@ -24,5 +24,6 @@ void UIGameWinAmn::Close() { Object().SetActive(false); }
 
 bool UIGameWinAmn::OnMessage(const Message& message) {
   return message.Call("AmnItem", this, &UIGameWinAmn::AmnItem) ||
-         message.Call("TweenItem", this, &UIGameWinAmn::TweenItem) || message.Call("Close", this, &UIGameWinAmn::Close);
+         message.Call("TweenItem", this, &UIGameWinAmn::TweenItem) ||
+         message.Call("Close", this, &UIGameWinAmn::Close);
 }

@@ -16,5 +16,6 @@ void OrvixUI::UIScrollImage::OnDestroy() {
 }
 
 void OrvixBehaviour::UVLooper::OnUpdate() {
-  if (const auto renderer = Object().Get<SurfaceRenderer>()) renderer->OwnMaterial().textureOffset += uvSpeed * Clock::Delta();
+  if (const auto renderer = Object().Get<SurfaceRenderer>())
+    renderer->OwnMaterial().textureOffset += uvSpeed * Clock::Delta();
 }

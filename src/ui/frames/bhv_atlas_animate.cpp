@@ -6,7 +6,8 @@
 
 namespace OrvixBehaviour {
 
-void BhvAtlasAnimate::AddAnimation(const std::string& key, std::vector<std::string> ani, float duration, bool isLoop) {
+void BhvAtlasAnimate::AddAnimation(const std::string& key, std::vector<std::string> ani, float duration,
+                                   bool isLoop) {
   if (ani.empty()) throw std::invalid_argument("A clip needs at least one frame.");
   if (animateDic.contains(key)) throw std::invalid_argument("There is a clip named " + key + " already.");
   const float frameTime = duration / ani.size();

@@ -45,7 +45,8 @@ void CameraSurround::OnUpdate() {
 void CameraSurround::OnLateUpdate() {
   const float share = Clamp01(followRate * Clock::Delta());
   Vec3 angles = Object().Euler();
-  for (const int axis : {0, 1}) angles[axis] = Heading::MixAngle(angles[axis], targetEulerAngles[axis], share);
+  for (const int axis : {0, 1})
+    angles[axis] = Heading::MixAngle(angles[axis], targetEulerAngles[axis], share);
   Object().SetEuler(angles);
   if (!mCamera) return;
   mCamera->orthographicSize = std::lerp(mCamera->orthographicSize, _originCameraSize * cameraScaler, share);
@@ -53,7 +54,8 @@ void CameraSurround::OnLateUpdate() {
 }
 
 void CameraSurround::Orbit(Vec2 pixels) {
-  const Vec2 turn = glm::clamp(pixels * Vec2(enableDragH, enableDragV) * degreesPerPixel, -mostDegreesPerFrame, mostDegreesPerFrame);
+  const Vec2 turn = glm::clamp(pixels * Vec2(enableDragH, enableDragV) * degreesPerPixel,
+                               -mostDegreesPerFrame, mostDegreesPerFrame);
   targetEulerAngles.x = glm::clamp(targetEulerAngles.x - turn.y, limitBottom, limitTop);
   targetEulerAngles.y = DeltaAngle(0, targetEulerAngles.y + turn.x);
 }

@@ -63,7 +63,8 @@ void SteeringWheel::OnUpdate() {
   if (touchId != mousePointerId) {
     Touch touch;
     if (!GetTouchByFingerId(touchId, touch)) OnJoystickCancel();
-    if (touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Canceled) return OnJoystickCancel();
+    if (touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Canceled)
+      return OnJoystickCancel();
   }
   joysticValue = std::clamp(-targetAngle / maxAngle, -1.0f, 1.0f);
   OnValueChanged.Raise(joysticValue);

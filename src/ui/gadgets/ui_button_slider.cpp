@@ -10,7 +10,8 @@ void UIButtonSlider::UpdateState(int state) {
   constexpr float slideSeconds = 0.3f;
   select = state;
   sliderImage->SetIndex(state);
-  if (!localPosArr.empty()) Tweens::LocalMove(sliderImage->Object(), ClampedEntry(localPosArr, state), slideSeconds);
+  if (!localPosArr.empty())
+    Tweens::LocalMove(sliderImage->Object(), ClampedEntry(localPosArr, state), slideSeconds);
   onToggle(state);
 }
 

@@ -17,9 +17,7 @@ Ref<SceneObject> UISwitchChild::GetCurrentChild() const {
   return Object().Child(position);
 }
 
-Ref<SceneObject> UISwitchChild::GetActiveChild() const {
-  return Children::FirstShown(Object());
-}
+Ref<SceneObject> UISwitchChild::GetActiveChild() const { return Children::FirstShown(Object()); }
 
 void UISwitchChild::UpdateChild(SceneObject& child, bool state) {
   switch (action) {

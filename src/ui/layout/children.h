@@ -24,7 +24,8 @@ inline void ShowFirst(SceneObject& parent, int count) {
 
 /// Clones the first child, unscaled, until there are `count`. Does nothing without a child.
 inline void CloneFirstUpTo(SceneObject& parent, int count) {
-  while (parent.ChildCount() > 0 && parent.ChildCount() < count) parent.Child(0).Instantiate(parent).SetLocalScale(1);
+  while (parent.ChildCount() > 0 && parent.ChildCount() < count)
+    parent.Child(0).Instantiate(parent).SetLocalScale(1);
 }
 
 }  // namespace Children

@@ -9,7 +9,8 @@ namespace OrvixUI {
 namespace {
 
 constexpr UISafeArea::EdgeRect notchMargins{.top = -52, .bottom = 34};
-constexpr std::string_view notchedModels[] = {"iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2", "iPhone11,6"};
+constexpr std::string_view notchedModels[] = {"iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2",
+                                              "iPhone11,6"};
 
 void LogRect(std::string_view what, const Rect& rect) {
   Log::Info("{}: x {}, y {}, width {}, height {}", what, rect.min.x, rect.min.y, rect.Width(), rect.Height());

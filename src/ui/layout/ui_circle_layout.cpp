@@ -17,7 +17,8 @@ void UICircleLayout::ManualUpdateLayout() {
 }
 
 void UICircleLayout::Arrange(int axis) {
-  if (axis == 0 && !std::ranges::equal(Items(), *placed, {}, {}, &Ref<SceneObject>::Peek)) ManualUpdateLayout();
+  if (axis == 0 && !std::ranges::equal(Items(), *placed, {}, {}, &Ref<SceneObject>::Peek))
+    ManualUpdateLayout();
 }
 
 }  // namespace OrvixUI

@@ -10,7 +10,9 @@ namespace {
 constexpr float cameraDistance = 3;
 constexpr float beyondEdge = 0.75f;
 
-float WorldX(float screenX) { return Camera::Main()->ScreenToWorld({screenX, Screen::Height() / 2, cameraDistance}).x; }
+float WorldX(float screenX) {
+  return Camera::Main()->ScreenToWorld({screenX, Screen::Height() / 2, cameraDistance}).x;
+}
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 
 #include "foundation/events/global_event.h"
 
-Ref<EffectManager::Particles> EffectManager::GetParticles(const std::string& name, bool usePool, int cacheMax) {
+Ref<EffectManager::Particles> EffectManager::GetParticles(const std::string& name, bool usePool,
+                                                          int cacheMax) {
   const Ref<SceneObject> object = GetObject(name, usePool, cacheMax);
   if (!object) return {};
   if (!object->Get<Particles>()) object->Add<Particles>().fromEffectManager = true;
@@ -13,7 +14,8 @@ Ref<SceneObject> EffectManager::GetObject(const std::string& name, bool /*usePoo
   return poolFactory->GetObjectFromPool(name, cacheMax);
 }
 
-Ref<EffectManager::Particles> EffectManager::AddParticlesAt(SceneObject& root, const std::string& poolName, Vec3 scale) {
+Ref<EffectManager::Particles> EffectManager::AddParticlesAt(SceneObject& root, const std::string& poolName,
+                                                            Vec3 scale) {
   constexpr float noScale = 1e-5f;
   const auto child = root.FindChild(poolName);
   const auto particles = child ? child->Get<Particles>() : GetParticles(poolName);
@@ -36,7 +38,8 @@ void EffectManager::RemoveParticlesAt(SceneObject& root, const std::string& pool
 }
 
 void EffectManager::RemoveAllParticlesAt(SceneObject& root) {
-  for (const auto& particles : root.GetAllBelow<Particles>()) PutParticles(*particles, particles->Object().name);
+  for (const auto& particles : root.GetAllBelow<Particles>())
+    PutParticles(*particles, particles->Object().name);
 }
 
 void EffectManager::OnWake() {
@@ -44,6 +47,10 @@ void EffectManager::OnWake() {
   poolFactory.emplace(Object(), "sfx");
 }
 
-void EffectManager::OnEnable() { GlobalEvent::AddListener(Particles::putEvent, this, &EffectManager::OnPutParticles); }
+void EffectManager::OnEnable() {
+  GlobalEvent::AddListener(Particles::putEvent, this, &EffectManager::OnPutParticles);
+}
 
-void EffectManager::OnDisable() { GlobalEvent::RemoveListener(Particles::putEvent, this, &EffectManager::OnPutParticles); }
+void EffectManager::OnDisable() {
+  GlobalEvent::RemoveListener(Particles::putEvent, this, &EffectManager::OnPutParticles);
+}

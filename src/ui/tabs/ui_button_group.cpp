@@ -7,7 +7,8 @@ namespace OrvixUI {
 
 void UIButtonGroup::OnWake() {
   lastSelectIndex = 0;
-  for (const auto& child : Object().Children()) child->GetOrAdd<Button>().onClick.Add(this, [this, child] { Report(*child); });
+  for (const auto& child : Object().Children())
+    child->GetOrAdd<Button>().onClick.Add(this, [this, child] { Report(*child); });
 }
 
 void UIButtonGroup::Report(SceneObject& child) {

@@ -10,7 +10,19 @@ namespace OrvixBehaviour {
 class BhvSine : public SineBase {
  public:
   /// `value` changes nothing; its output is read with `GetValue`.
-  enum class Movement { horizontal, vertical, depth, scale, scaleX, scaleY, scaleZ, eulerX, eulerY, eulerZ, value };
+  enum class Movement {
+    horizontal,
+    vertical,
+    depth,
+    scale,
+    scaleX,
+    scaleY,
+    scaleZ,
+    eulerX,
+    eulerY,
+    eulerZ,
+    value
+  };
 
   Movement movement = Movement::horizontal;
 
