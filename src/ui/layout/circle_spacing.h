@@ -2,6 +2,11 @@
 
 #include "engine/core/math.h"
 
+/// On a circle in the XZ plane, from the x axis toward the z axis.
+inline Vec3 OnFloorCircle(float radius, float degrees) {
+  return Vec3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))) * radius;
+}
+
 /// How the circle layouts share out their circle. Angles are in degrees.
 struct CircleSpacing {
   enum class ModeEnum { AverageFill, FixedStep };

@@ -1,0 +1,57 @@
+#include "ui/animation/preset_tween.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/tween/canvas_tweens.h"
+
+namespace {
+
+constexpr float punchDegrees = 30;
+constexpr float jellyStepShare = 0.33f;
+
+Tween FadeTwice(const SceneObject& target, float first, float second, float duration) {
+  const auto graphic = target.Get<Graphic>();
+  const Tween there = Tweens::Fade(graphic, first, duration / 2);
+  return Tweens::NewSequence().Append(there).Append(Tweens::Fade(graphic, second, duration / 2));
+}
+
+Tween Jelly(SceneObject& target, float power, float duration) {
+  const Sequence bounce = Tweens::NewSequence();
+  for (const Vec3 squash : {Vec3(0.1f, -0.1f, 0), Vec3(-0.1f, 0.05f, 0), Vec3(0)}) {
+    bounce.Append(Tweens::Scale(target, 1.0f + squash * power, duration * jellyStepShare));
+  }
+  return bounce;
+}
+
+}  // namespace
+
+void PresetTween::RunTween() {
+  if (isTween) return;
+  Play(Target()).Id(Target()).OnComplete(this, [this] { isTween = false; });
+  isTween = true;
+}
+
+void PresetTween::OnStart() { _scale = Target().LocalScale(); }
+
+void PresetTween::OnDisable() {
+  Tweens::Kill(Target());
+  isTween = false;
+}
+
+Tween PresetTween::Play(SceneObject& target) const {
+  switch (type) {
+    case TweenType::PunchRotate:
+      return Tweens::PunchRotation(target, {0, 0, punchDegrees * power}, duration);
+    case TweenType::FadeInOut:
+      return FadeTwice(target, Clamp01(1 - power), 1, duration);
+    case TweenType::FadeWave:
+      target.SetLocalScale(0);
+      return Tweens::NewSequence()
+          .Append(FadeTwice(target, 1, 0, duration))
+          .Join(Tweens::Scale(target, 1 + power, duration));
+    case TweenType::JellyBounce:
+      return Jelly(target, power, duration);
+    default:
+      target.SetLocalScale(_scale);
+      return Tweens::PunchScale(target, Vec3(PunchSize() * power), duration);
+  }
+}

@@ -1,0 +1,21 @@
+#include "ui/animation/ui_button_tween.h"
+
+#include <utility>
+
+#include "engine/scene/scene_object.h"
+
+Task<> UIButtonTween::RunButton() {
+  // Without a transition the blocked button is not greyed.
+  const auto transition = std::exchange(button->transition, Control::Transition::None);
+  button->interactable = false;
+  RunTween();
+  co_await Delay(blockTime);
+  button->interactable = true;
+  button->transition = transition;
+}
+
+void UIButtonTween::OnStart() {
+  button = Object().Get<Button>();
+  button->onClick.Add(this, &UIButtonTween::RunButton);
+  if (button->targetGraphic) button->targetGraphic->raycastTarget = true;
+}

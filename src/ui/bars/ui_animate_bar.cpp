@@ -1,0 +1,21 @@
+#include "ui/bars/ui_animate_bar.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace OrvixUI {
+
+void UIAnimateBar::SetFillAmount(float amount) {
+  Rect& shown = m_barUI->uvRect;
+  if (!m_initUvRectWidth) m_initUvRectWidth = shown.Width();
+  m_fillAmount = Clamp01(amount);
+  shown.max.x = shown.min.x + *m_initUvRectWidth * m_fillAmount;
+  const Vec3 scale = m_barUI->Object().LocalScale();
+  m_barUI->Object().SetLocalScale({m_fillAmount, scale.y, scale.z});
+}
+
+void UIAnimateBar::OnUpdate() {
+  m_barUI->uvRect.min.x -= m_speed;
+  m_barUI->uvRect.max.x -= m_speed;
+}
+
+}  // namespace OrvixUI
