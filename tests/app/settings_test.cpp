@@ -49,6 +49,9 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheKey) {
       {R"({"baseUrl": "http://127.0.0.1.example.com"})", "baseUrl"},
       {R"({"baseUrl": "https://example.com/"})", "baseUrl"},
       {R"({"pushUrl": "file://localhost/tmp"})", "pushUrl"},
+      {R"({"adPlugin": {"redy": true}})", "redy"},
+      {R"({"adPlugin": {"seconds": -1}})", "seconds"},
+      {R"({"adPlugin": {"device": []}})", "device"},
       {R"({"termsUrl": )", "own.json"},
   };
   for (const auto& bad : cases) {
