@@ -11,6 +11,9 @@ class UIDisplayList : public Component {
  public:
   using Action = std::function<void(SceneObject&)>;
 
+  /// Not read.
+  std::vector<int> _indexList;
+
   void SetDisplay(const std::string& name) { SetDisplay(std::vector{name}); }
   void SetDisplay(const std::vector<std::string>& nameList);
   void SetDisplay(int index) { SetDisplay(std::vector{index}); }

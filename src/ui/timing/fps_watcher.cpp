@@ -1,7 +1,5 @@
 #include "ui/timing/fps_watcher.h"
 
-#include <utility>
-
 #include "engine/canvas/debug_label.h"
 #include "engine/core/clock.h"
 #include "foundation/text/number_text.h"
@@ -21,12 +19,14 @@ Color ColorOf(float fps) {
 void FPSWatcher::OnWake() {
   if (SetTargetFrameRate) Clock::SetFrameRateTarget(targetFrameRate);
   f_LastInterval = Clock::RealNow();
+  lastFrame = Clock::Frame();
 }
 
 void FPSWatcher::OnUpdate() {
-  ++i_Frames;
   if (const double elapsed = Clock::RealNow() - f_LastInterval; elapsed > f_UpdateInterval) {
-    f_Fps = std::exchange(i_Frames, 0) / elapsed;
+    const auto i_Frames = Clock::Frame() - lastFrame;
+    f_Fps = i_Frames / elapsed;
+    lastFrame = Clock::Frame();
     f_LastInterval = Clock::RealNow();
   }
   if (showFPS) DebugLabel::Draw(labelBox, "FPS:" + NumberText::Format(f_Fps, "F2"), fontSize, ColorOf(f_Fps));

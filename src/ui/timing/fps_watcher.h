@@ -20,5 +20,5 @@ class FPSWatcher : public Component {
 
  private:
   double f_LastInterval = 0;
-  int i_Frames = 0;
+  std::int64_t lastFrame = 0;
 };

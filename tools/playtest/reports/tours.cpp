@@ -2,6 +2,7 @@
 
 #include "playtest/board_view.h"
 #include "playtest/bot.h"
+#include "playtest/reports/widget_sheet.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/dialogs/ui_pop_score.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
@@ -133,6 +134,7 @@ std::vector<Tour> AllTours() {
       {[](Setup& setup) { setup.settings["Debug"] = true; }, WalkBootAndConsole},
       {[](Setup& setup) { setup.level = 2; }, WalkAds},
       {[](Setup& setup) { setup.level = 12; }, WalkSystemDialogs},
+      {[](Setup& setup) { setup.level = 2; }, WalkWidgetSheet},
   };
 }
 
