@@ -49,6 +49,7 @@ void Monkey::Act() {
     game.Drag(from, anywhere());
   }
   Pause();
+  watchdog.Check();
 }
 
 // Half of the time one that fits, so that boxes fill and levels are won too.

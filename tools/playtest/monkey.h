@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/random.h"
+#include "playtest/watchdog.h"
 
 namespace playtest {
 
@@ -11,7 +12,7 @@ class Monkey {
  public:
   explicit Monkey(Driver& game) : game(game) {}
 
-  /// One action, and a pause of random length.
+  /// One action, and a pause of random length. Throws when the `Watchdog` finds a fault.
   void Act();
 
  private:
@@ -22,6 +23,7 @@ class Monkey {
 
   Driver& game;
   RandomStream chance;
+  Watchdog watchdog;
 };
 
 }  // namespace playtest
