@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/levels/level_template.h"
+#include "content/reward/reward_windows.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/game_scene.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@ namespace content {
 
 void Register(const Config& config) {
   RegisterLevelPieces();
+  Resources::RegisterTemplate("Pool/uiRBFlyItem", BuildCoinBurst);
   Scenes::Register("Boot", BuildBootScene);
   // Where the loaders that start nothing else lead.
   Scenes::Register("GamePlay", [config](SceneObject& scene) {

@@ -7,7 +7,6 @@
 #include "sdk/ads/game_ad.h"
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/client/http_handle.h"
-#include "sdk/core/reward_ui_slots.h"
 #include "sdk/dialogs/ui_rb_msg_tip.h"
 
 namespace {
@@ -68,7 +67,6 @@ struct Ads : OnlineTest {
 using AdThreads = Ads;
 
 TEST_F(AdThreads, AClaimBooksWhatTheServerSaidAndIsReported) {
-  RewardUiSlots::tapPosition = [] { return "12,34"; };
   server.Amend("/reward/imp", Data({{"udCoin", "7777"}, {"udAmount", "12.5"}, {"rewardCoin", "1200"}}));
   StartAtLevel(2);
   Win();
@@ -84,7 +82,8 @@ TEST_F(AdThreads, AClaimBooksWhatTheServerSaidAndIsReported) {
 
   const auto claim = server.Requests("/reward/imp").at(0);
   EXPECT_EQ(claim.Header("access_token"), Record().access_token());
-  EXPECT_EQ(claim.json["scene"].AsString() + " " + claim.json["lastC"].AsString(), "COMMON 12,34");
+  EXPECT_EQ(claim.json["scene"].AsString(), "COMMON");
+  EXPECT_THAT(claim.json["lastC"].AsString(), testing::MatchesRegex("243,7[0-9][0-9][.0-9]*"));
   EXPECT_EQ(server.Requests("/st").back().json["scene"].AsString(), "REWARD");
   const auto pushes = server.Requests("/push");
   ASSERT_THAT(pushes, SizeIs(2));

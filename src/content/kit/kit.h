@@ -7,5 +7,6 @@
 #include "content/kit/fields.h"
 #include "content/kit/frames.h"
 #include "content/kit/labels.h"
+#include "content/kit/particles.h"
 #include "content/kit/placing.h"
 #include "content/kit/shapes.h"

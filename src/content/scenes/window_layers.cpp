@@ -1,6 +1,7 @@
 #include "content/scenes/window_layers.h"
 
 #include "content/kit/placing.h"
+#include "content/reward/reward_windows.h"
 #include "content/windows/game_windows.h"
 #include "content/windows/system_windows.h"
 #include "engine/canvas/canvas.h"
@@ -33,6 +34,11 @@ std::vector<WindowEntry> Windows(const Config& config) {
       {Layer::Dialogs, {"UIWin", BuildWin}},
       {Layer::Dialogs, {"UILose", BuildLose}},
       {Layer::Dialogs, {"UIPopScore", [config](SceneObject& root) { BuildRating(root, config); }}},
+      {Layer::Dialogs, {"UIGameWin", BuildGameWin}},
+      {Layer::Dialogs, {"UIRBGainRedBag", BuildGainPopup}},
+      {Layer::Dialogs, {"UIPopBoxAd", BuildBoxOffer}},
+      {Layer::Dialogs, {"UIFRBWithdraw", BuildDollarBalance}},
+      {Layer::Dialogs, {"UIPopProductReferral", BuildReferralList}},
       {Layer::Top, {"UIAdLoadingTip", BuildLoadingTip}},
       {Layer::Top, {"UIResetLogin", BuildResetLogin}},
       {Layer::Top, {"UIRestartAPP", BuildRestart}},
@@ -61,13 +67,17 @@ void BuildWindowLayers(SceneObject& scene, const Config& config) {
 
   auto& canvas = scene.AddChild("Canvas");
   canvas.Add<Canvas>();
+  auto& topBar = kit::Fill(canvas.AddChild("TopBar"));
   auto& layers = canvas.Add<UIManager>().layerList;
   for (const char* name : layerNames) layers.push_back(AddLayer(canvas, name));
   for (const WindowEntry& entry : Windows(config)) AddWindow(*layers[static_cast<int>(entry.layer)], entry);
 
   // Outside the layers, where they would count as open dialogs for good.
   BuildTips(kit::Fill(canvas.AddChild("UITips")));
-  BuildToasts(kit::Fill(canvas.AddChild("UIRBTipsCtr")));
+  auto& effects = kit::Fill(canvas.AddChild("UIRBTipsCtr"));
+  BuildToasts(effects);
+  BuildTopBar(topBar, effects);
+  BuildDebugRoot(kit::Fill(canvas.AddChild("UITestRoot")));
   BuildHudEffects(scene, *canvas.GetBelow<UIGame>());
 }
 

@@ -2,7 +2,6 @@
 #include "content/kit/kit.h"
 #include "content/windows/game_windows.h"
 #include "engine/canvas/canvas_group.h"
-#include "engine/particles/canvas_particles.h"
 #include "engine/particles/particle_system.h"
 #include "game/windows/ui_lose.h"
 #include "game/windows/ui_win.h"
@@ -29,26 +28,9 @@ void AddTitle(SceneObject& content, ResultWindow& window, Words title, const Hue
   Ribbon(window.titleRoot->Object(), std::move(title), hue, {820, 184});
 }
 
-ParticleSystem& AddParticles(SceneObject& object, const ParticleSettings& settings) {
-  auto& system = object.Add<CanvasParticles>().System();
-  system.playOnWake = false;
-  system.settings = settings;
-  return system;
-}
-
 SceneObject& Star(SceneObject& parent, Vec3 from, Vec3 rest, float side, float tilt) {
   auto& star = Pin(Group(parent, "star"), Anchor::Center, rest);
-  AddParticles(star.AddChild("sparks"), {.duration = 0,
-                                         .burst = 16,
-                                         .radius = side * 0.3f,
-                                         .lifetime = {0.4f, 0.8f},
-                                         .speed = {350, 800},
-                                         .drag = 3.5f,
-                                         .size = {40, 90},
-                                         .endScale = 0.2f,
-                                         .spin = {-200, 200},
-                                         .colors = {ui::gold, ui::white},
-                                         .sprite = Art("particles/sparkle")});
+  Sparkles(star.AddChild("sparks"), side);
   Icon(star, "pictures/star", side).Object().SetLocalEuler({0, 0, tilt});
   star.Add<UIBhvAmn>().bhvItemArr = {
       {.actionType = E_ActionType::Move, .from = from, .to = rest, .runTime = starFlightTime},
@@ -63,7 +45,7 @@ SceneObject& Star(SceneObject& parent, Vec3 from, Vec3 rest, float side, float t
 
 /// Fires from one side of the screen, `direction` degrees from the x axis.
 ParticleSystem& ConfettiCannon(SceneObject& content, Anchor side, float direction) {
-  return AddParticles(Pin(Group(content, "confetti"), side, {0, -300}),
+  return Particles(Pin(Group(content, "confetti"), side, {0, -300}),
                       {.duration = 0.35f,
                        .burst = 40,
                        .rate = 90,

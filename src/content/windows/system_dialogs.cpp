@@ -46,9 +46,7 @@ void BuildToasts(SceneObject& root) {
   auto& label = Paragraph(toast, "txtInfo", {}, {.fontSize = 42, .color = ui::white});
   toast.Add<UIRBMsgTip>().txtInfo = label;
 
-  auto& toasts = root.Add<UIRBTipsCtr>();
-  toasts.goMsgTip = toast;
-  toasts.trsRoot = root;
+  root.Add<UIRBTipsCtr>().goMsgTip = toast;
 }
 
 void BuildLoadingTip(SceneObject& root) {

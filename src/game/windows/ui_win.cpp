@@ -12,6 +12,7 @@
 #include "game/play/level_manager.h"
 #include "game/record/data_manager.h"
 #include "game/windows/game_ctr.h"
+#include "reward_ui/flight/os_rp_ctr.h"
 #include "sdk/ads/ad_config.h"
 #include "sdk/ads/game_ad.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
@@ -84,7 +85,10 @@ Task<> UIWin::WatchAd() {
   coinNumText->text = NumberText::Format(coinNum, Qe::GameCtr::Number_Format);
 }
 
-void UIWin::Close() { PopOut(); }
+void UIWin::Close() {
+  PopOut();
+  if (coinNum > 0) OSRpCtr::I->FlyCoinsFrom(Object(), OSRpCtr::I->spRB);
+}
 
 void UIWin::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;

@@ -12,15 +12,6 @@
 namespace playtest {
 namespace {
 
-/// Time for a window to pop in or out.
-constexpr double popTime = 0.6;
-
-void PressAndWait(Driver& game, const std::string& name, double seconds = popTime) {
-  game.Until(name);
-  game.Press(name);
-  game.Wait(seconds);
-}
-
 void WalkFirstGame(Driver& game, const Shoot& shoot) {
   game.UntilPlayable();
   game.Wait(2);
@@ -121,6 +112,12 @@ void WalkSystemDialogs(Driver& game, const Shoot& shoot) {
 
 }  // namespace
 
+void PressAndWait(Driver& game, const std::string& name, double seconds) {
+  game.Until(name);
+  game.Press(name);
+  game.Wait(seconds);
+}
+
 std::vector<Tour> AllTours() {
   return {
       {[](Setup& setup) { setup.level = 1; }, WalkFirstGame},
@@ -135,6 +132,12 @@ std::vector<Tour> AllTours() {
       {[](Setup& setup) { setup.level = 2; }, WalkAds},
       {[](Setup& setup) { setup.level = 12; }, WalkSystemDialogs},
       {[](Setup& setup) { setup.level = 2; }, WalkWidgetSheet},
+      {[](Setup& setup) { setup.level = 20; }, WalkRewards},
+      {[](Setup& setup) {
+         setup.level = 20;
+         setup.settings["Debug"] = true;
+       },
+       WalkDebugPanel},
   };
 }
 

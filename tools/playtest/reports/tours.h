@@ -18,6 +18,15 @@ struct Tour {
   void (*walk)(Driver& game, const Shoot& shoot);
 };
 
+/// Time for a window to pop in or out.
+inline constexpr double popTime = 0.6;
+
+/// Waits for the control, presses it, and lets time pass.
+void PressAndWait(Driver& game, const std::string& name, double seconds = popTime);
+
+void WalkRewards(Driver& game, const Shoot& shoot);
+void WalkDebugPanel(Driver& game, const Shoot& shoot);
+
 /// Together they reach every screen.
 std::vector<Tour> AllTours();
 
