@@ -1,15 +1,15 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "flows/online_test.h"
 #include "foundation/events/global_event.h"
 #include "game/puzzle/hole_storage_item.h"
 #include "game/windows/ui_game_win.h"
-#include "engine/canvas/image.h"
-#include "engine/render/camera.h"
 #include "reward_ui/balance/frb_account_manager.h"
 #include "reward_ui/balance/remote_data_manager.h"
 #include "reward_ui/debug/ui_test_root.h"
@@ -50,8 +50,12 @@ struct TopBar : OnlineTest {
   }
 
   static RpInfoRoot& Balance() { return *Scenes::FindFirst<RpInfoRoot>(); }
-  static bool AreCoinsFlying() { return static_cast<bool>(OSRpCtr::I->trsEffectRoot->GetBelow<UIRBFlyItem>()); }
-  static Json Data(const char* key, Json value) { return Json::Object({{"data", Json::Object({{key, value}})}}); }
+  static bool AreCoinsFlying() {
+    return static_cast<bool>(OSRpCtr::I->trsEffectRoot->GetBelow<UIRBFlyItem>());
+  }
+  static Json Data(const char* key, Json value) {
+    return Json::Object({{"data", Json::Object({{key, value}})}});
+  }
 
   void ExpectNothingToEarn() {
     StartAtLevel(2);
@@ -105,7 +109,9 @@ TEST_F(TopBar, TheFlyingBoxKeepsClearOfTheStorageRowAndComesAgainAfterATap) {
   const SceneObject& box = *Scenes::FindFirst<TopRoot>()->FlyRBNode;
   const Vec3 hole = Scenes::FindFirst<HoleStorageItem>()->Object().Position();
   const float rowBottom = Camera::Main()->WorldToScreen(hole - Vec3(0, 0.6f, 0)).y;
-  const auto hidesRow = [&] { return box.IsActive() && box.FindChild("flyRbBtn")->WorldRect().max.y > rowBottom; };
+  const auto hidesRow = [&] {
+    return box.IsActive() && box.FindChild("flyRbBtn")->WorldRect().max.y > rowBottom;
+  };
   EXPECT_FALSE(game->WaitFor(hidesRow, 200));
 
   game->Until("flyRbBtn", 60);

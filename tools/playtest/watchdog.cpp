@@ -22,12 +22,15 @@ void Demand(bool holds, const char* fault) {
   if (!holds) throw std::runtime_error(fault);
 }
 
-int ScrewsIn(const Component& place) { return static_cast<int>(place.Object().GetAllBelow<ScrewItem>().size()); }
+int ScrewsIn(const Component& place) {
+  return static_cast<int>(place.Object().GetAllBelow<ScrewItem>().size());
+}
 
 void CheckScrews() {
   Demand(Scenes::FindAll<LevelController>().size() <= 1, "there is more than one level");
   const auto screws = Scenes::FindAll<ScrewItem>();
-  Demand(screws.size() == Scenes::FindAll<BoxItem>().size() * BoxItem::slotCount, "the screws do not match the boxes");
+  Demand(screws.size() == Scenes::FindAll<BoxItem>().size() * BoxItem::slotCount,
+         "the screws do not match the boxes");
   for (const auto& screw : screws) {
     const auto stored = screw->Object().GetAbove<HoleStorageItem>();
     const auto box = screw->Object().GetAbove<BoxItem>();
@@ -40,7 +43,8 @@ void CheckScrews() {
     Demand(ScrewsIn(*slot) == (slot->IsHasScrew() ? 1 : 0), "a slot does not hold what it is marked with");
   }
   for (const auto& hole : Scenes::FindAll<HoleStorageItem>()) {
-    Demand(ScrewsIn(*hole) == (hole->IsHasScrew() ? 1 : 0), "a storage hole does not hold what it is marked with");
+    Demand(ScrewsIn(*hole) == (hole->IsHasScrew() ? 1 : 0),
+           "a storage hole does not hold what it is marked with");
   }
 }
 
@@ -51,7 +55,8 @@ void Watchdog::Check() {
   const bool hasWindowToClose = Scenes::FindFirst<UIPopAnimate>() || FindControl("ClickMask");
   if (!BoardView::IsLocked() || hasWindowToClose) lastUnlocked = Clock::Now();
   Demand(Clock::Now() - lastUnlocked < longestLock, "the board stays locked with no window to close");
-  if (!ReachableControls().empty() || std::ranges::any_of(BoardView::Look().screws, &BoardView::Screw::free)) {
+  if (!ReachableControls().empty() ||
+      std::ranges::any_of(BoardView::Look().screws, &BoardView::Screw::free)) {
     lastControl = Clock::Now();
   }
   Demand(Clock::Now() - lastControl < longestWithoutControls, "there is nothing left to press");

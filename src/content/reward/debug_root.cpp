@@ -25,9 +25,12 @@ SceneObject& Panel(SceneObject& sheet, std::string title) {
 
 Toggle& ToggleRow(SceneObject& card, std::string name, std::string text) {
   auto& row = Tile(card, std::move(name), rowStyle.size).Object();
-  Pin(Label(row, "label", Plain(std::move(text)), {.size = {480, 0}, .alignment = Anchor::Left}), Anchor::Left, {32, 0});
+  Pin(Label(row, "label", Plain(std::move(text)), {.size = {480, 0}, .alignment = Anchor::Left}),
+      Anchor::Left, {32, 0});
   auto& toggle = row.Add<Toggle>();
-  toggle.mark = Icon(Pin(Plate(row, "box", {68, 68}, ui::mist, 16), Anchor::Right, {28, 0}).Object(), "icons/tick", 52, ui::green.base).Object();
+  toggle.mark = Icon(Pin(Plate(row, "box", {68, 68}, ui::mist, 16), Anchor::Right, {28, 0}).Object(),
+                     "icons/tick", 52, ui::green.base)
+                    .Object();
   return toggle;
 }
 
@@ -48,7 +51,9 @@ TestADUI& BuildAdPage(SceneObject& sheet) {
 void BuildDebugRoot(SceneObject& root) {
   auto& debug = root.Add<UITestRoot>();
   debug.mLastFps = assumedFps;
-  debug.fpsText = Pin(Label(root, "fpsText", {}, {.size = {300, 0}, .fontSize = ui::smallText, .outline = ui::night}), Anchor::Bottom, {0, 4});
+  debug.fpsText =
+      Pin(Label(root, "fpsText", {}, {.size = {300, 0}, .fontSize = ui::smallText, .outline = ui::night}),
+          Anchor::Bottom, {0, 4});
   debug.btnTest = TextButton(root, "btnTest", Plain("Test"), {ui::red, {110, 76}}).Object();
 
   debug.TestPanel = root.AddChild("TestPanel");

@@ -58,7 +58,8 @@ void BuildGainPopup(SceneObject& root) {
   window.uISwitchChild = choice.Add<OrvixUI::UISwitchChild>();
   TextButton(choice, "btnGain", "collect");
   window.btnAd = Pin(VideoButton(choice, "btnAd", "claim_more", {.hue = ui::yellow}), Anchor::Top);
-  window.closeBtn = Pin(LinkButton(*window.trsGoBottom, "closeBtn", "collect"), Anchor::Bottom, {0, -16}).Object();
+  window.closeBtn =
+      Pin(LinkButton(*window.trsGoBottom, "closeBtn", "collect"), Anchor::Bottom, {0, -16}).Object();
 }
 
 void BuildBoxOffer(SceneObject& root) {
@@ -76,7 +77,8 @@ void BuildDollarBalance(SceneObject& root) {
   auto& body = Dialog(root, {.title = "dollar_title", .close = "btnInComplete", .hue = ui::green});
   Icon(body, "pictures/banknote", 260);
   window.bar = ProgressBar(body, "progress", {700, 72});
-  window.barTxt = Label(*window.bar->Object().Parent(), "barTxt", {}, {.fontSize = 40, .color = ui::white, .outline = ui::night});
+  window.barTxt = Label(*window.bar->Object().Parent(), "barTxt", {},
+                        {.fontSize = 40, .color = ui::white, .outline = ui::night});
   Paragraph(body, "note", "dollar_note", {.color = ui::mutedInk});
   TextButton(body, "btnGain", "back_to_game", {.hue = ui::blue});
 }

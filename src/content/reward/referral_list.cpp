@@ -21,11 +21,15 @@ CellReferralBar& ProductBar(SceneObject& parent, float height, int titleSize) {
 
   const float left = iconSide + 2 * inset;
   const float width = ui::dialogRoom - left - getButtonSize.x - 2 * inset + 8;
-  bar.name = Pin(Label(tile, "name", {}, {.size = {width, 0}, .fontSize = titleSize, .alignment = Anchor::Left}),
-                 Anchor::TopLeft, {left, inset});
+  bar.name =
+      Pin(Label(tile, "name", {}, {.size = {width, 0}, .fontSize = titleSize, .alignment = Anchor::Left}),
+          Anchor::TopLeft, {left, inset});
   const float below = inset + bar.name->Object().Size().y;
-  bar.description = Pin(Label(tile, "description", {}, {.size = {width, height - below - inset + 6}, .fontSize = 30,
-                                                       .color = ui::mutedInk, .alignment = Anchor::Left}),
+  bar.description = Pin(Label(tile, "description", {},
+                              {.size = {width, height - below - inset + 6},
+                               .fontSize = 30,
+                               .color = ui::mutedInk,
+                               .alignment = Anchor::Left}),
                         Anchor::TopLeft, {left, below});
 
   // The whole tile is the button; this only says so.
@@ -45,7 +49,9 @@ void BuildReferralList(SceneObject& root) {
   window.bigBar = Hidden(ProductBar(body, 250, 48));
   window.content = ScrollList(body, "rows", {ui::dialogRoom, 610});
   window.preGo = Hidden(ProductBar(root, 184, 40)).Object();
-  window.emptyNote = Pin(Label(body, "empty", "no_more_games", {.size = {640, 160}, .color = ui::mutedInk}), Anchor::Center).Object();
+  window.emptyNote =
+      Pin(Label(body, "empty", "no_more_games", {.size = {640, 160}, .color = ui::mutedInk}), Anchor::Center)
+          .Object();
 }
 
 }  // namespace content

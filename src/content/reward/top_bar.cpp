@@ -37,14 +37,18 @@ void AddGainEffects(BalanceBlock& block, SceneObject& icon, Color color) {
   Sparkles(*block.goMoneyBomb, 120);
   block.goMoneyBomb->Add<RBBhvParticle>();
 
-  auto& tip = Label(icon, "gain", {}, {.size = {300, 0}, .fontSize = 56, .color = color, .outline = ui::night});
+  auto& tip =
+      Label(icon, "gain", {}, {.size = {300, 0}, .fontSize = 56, .color = color, .outline = ui::night});
   block.goFlyTipRoot = Hidden(Pin(tip, Anchor::Center, {130, -270})).Object();
   block.goFlyTipRoot->Add<UIFlyTipRoot>().txtInfo = tip;
 }
 
 SceneObject& BuildHint(SceneObject& root) {
-  auto& bubble = Pin(Group(root, "WithdrawTips", {244, 108}), Anchor::TopLeft, pillInset + Vec2(pillSize.x + 18, 0));
-  Pin(Plate(bubble, "tail", {30, 30}, ui::cream, 6), Anchor::Left, {-10, 0}).Object().SetLocalEuler({0, 0, 45});
+  auto& bubble =
+      Pin(Group(root, "WithdrawTips", {244, 108}), Anchor::TopLeft, pillInset + Vec2(pillSize.x + 18, 0));
+  Pin(Plate(bubble, "tail", {30, 30}, ui::cream, 6), Anchor::Left, {-10, 0})
+      .Object()
+      .SetLocalEuler({0, 0, 45});
   Fill(Plate(bubble, "paper", bubble.Size(), ui::cream, 22));
   const LabelStyle line{.size = {228, 50}, .fontSize = 24, .rich = true};
   auto& tips = bubble.Add<WithdrawTips>();
@@ -57,10 +61,12 @@ void BuildCoinBalance(SceneObject& root) {
   auto& block = root.Add<RpInfoRoot>();
   block.isPos = block.isRefWithdraw = true;
   auto& pill = Pin(Pill(root, "pill", pillSize, pillColor), Anchor::TopLeft, pillInset).Object();
-  block.txtFRB = Pin(Label(pill, "coins", {}, {.size = {164, 58}, .color = ui::white, .alignment = Anchor::Left}),
-                     Anchor::TopLeft, {112, 10});
+  block.txtFRB =
+      Pin(Label(pill, "coins", {}, {.size = {164, 58}, .color = ui::white, .alignment = Anchor::Left}),
+          Anchor::TopLeft, {112, 10});
   block.moneyStyleTex =
-      Pin(Label(pill, "currency", {}, {.size = {164, 0}, .fontSize = 26, .color = ui::paleInk, .alignment = Anchor::Left}),
+      Pin(Label(pill, "currency", {},
+                {.size = {164, 0}, .fontSize = 26, .color = ui::paleInk, .alignment = Anchor::Left}),
           Anchor::BottomLeft, {114, 10});
   Pin(TextButton(pill, "btnWithdraw", "withdraw_button", {ui::green, {196, 88}}), Anchor::Right, {14, -1});
   AddGainEffects(block, Pin(Icon(pill, "pictures/coin", 96), Anchor::Left, {7, 0}).Object(), ui::gold);
@@ -71,11 +77,14 @@ void BuildDollarBlock(SceneObject& root) {
   auto& block = root.Add<FRBInfoRoot>();
   auto& pill = Pressable(Pill(root, "btnWithdraw", {244, 76}, pillColor)).Object();
   AtBoardHeight(pill, ui::levelTitleHeight, -540 + pillInset.x + 122);
-  block.txtFRB = Pin(Label(pill, "amount", {}, {.size = {130, 42}, .fontSize = 34, .color = ui::white, .alignment = Anchor::Left}),
-                     Anchor::TopLeft, {88, 6});
+  block.txtFRB =
+      Pin(Label(pill, "amount", {},
+                {.size = {130, 42}, .fontSize = 34, .color = ui::white, .alignment = Anchor::Left}),
+          Anchor::TopLeft, {88, 6});
   block.bar = ProgressBar(pill, "progress", {130, 14}, ui::green, ui::paleInk.WithAlpha(0.25f));
   Pin(*block.bar->Object().Parent(), Anchor::BottomLeft, {88, 13});
-  AddGainEffects(block, Pin(Icon(pill, "pictures/banknote", 68), Anchor::Left, {12, 0}).Object(), ui::green.light);
+  AddGainEffects(block, Pin(Icon(pill, "pictures/banknote", 68), Anchor::Left, {12, 0}).Object(),
+                 ui::green.light);
 }
 
 /// A gift that says that it takes a video.
@@ -93,7 +102,8 @@ void BuildSideButtons(SceneObject& root, SceneObject& effects) {
   top.canvasGame = root.GetAbove<Canvas>();
   top.box = AtBoardHeight(GiftButton(root, "boxBtn", 144), ui::propBarHeight, -sideButtonX);
   top.box->Add<IdleMotion>().breath = 0.03f;
-  AtBoardHeight(IconButton(root, "moreBtn", "icons/more", {ui::blue, sideButtonSize}).Object(), ui::propBarHeight, sideButtonX);
+  AtBoardHeight(IconButton(root, "moreBtn", "icons/more", {ui::blue, sideButtonSize}).Object(),
+                ui::propBarHeight, sideButtonX);
 }
 
 void BuildFlyingBox(SceneObject& root) {
@@ -106,7 +116,8 @@ void BuildFlyingBox(SceneObject& root) {
   for (const float side : {-1.0f, 1.0f}) {
     auto& shoulder = Pin(Group(box, "shoulder"), Anchor::Center, {side * 44, 0});
     shoulder.SetLocalScale({side, 1, 1});
-    auto& wing = Pin(Icon(shoulder, "pictures/wing", 96), Anchor::Center, {44, 22}).Object().Add<IdleMotion>();
+    auto& wing =
+        Pin(Icon(shoulder, "pictures/wing", 96), Anchor::Center, {44, 22}).Object().Add<IdleMotion>();
     wing.breath = 0.12f;
     wing.secondsPerBreath = 0.5f;
   }

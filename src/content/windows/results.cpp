@@ -46,20 +46,20 @@ SceneObject& Star(SceneObject& parent, Vec3 from, Vec3 rest, float side, float t
 /// Fires from one side of the screen, `direction` degrees from the x axis.
 ParticleSystem& ConfettiCannon(SceneObject& content, Anchor side, float direction) {
   return Particles(Pin(Group(content, "confetti"), side, {0, -300}),
-                      {.duration = 0.35f,
-                       .burst = 40,
-                       .rate = 90,
-                       .direction = direction,
-                       .spread = 44,
-                       .lifetime = {2.6f, 4.2f},
-                       .speed = {1300, 3900},
-                       .gravity = {0, -900},
-                       .drag = 2.3f,
-                       .size = {16, 26},
-                       .aspect = 1.7f,
-                       .spin = {-260, 260},
-                       .tumble = {240, 620},
-                       .colors = {theme::board::colors.begin(), theme::board::colors.end()}});
+                   {.duration = 0.35f,
+                    .burst = 40,
+                    .rate = 90,
+                    .direction = direction,
+                    .spread = 44,
+                    .lifetime = {2.6f, 4.2f},
+                    .speed = {1300, 3900},
+                    .gravity = {0, -900},
+                    .drag = 2.3f,
+                    .size = {16, 26},
+                    .aspect = 1.7f,
+                    .spin = {-260, 260},
+                    .tumble = {240, 620},
+                    .colors = {theme::board::colors.begin(), theme::board::colors.end()}});
 }
 
 }  // namespace

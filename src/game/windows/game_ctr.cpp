@@ -52,9 +52,13 @@ void GameCtr::PlayEliminateSound() {
 
 void GameCtr::PlayComboSound() {
   using namespace E_AudioType;
-  AudioManager::Instance()->Play(MyRandom::List<std::string>({Sfx_Combo_1, Sfx_Combo_2, Sfx_Combo_3, Sfx_Combo_4, Sfx_Combo_5, Sfx_Combo_6, Sfx_Combo_7, Sfx_Combo_8}));
+  AudioManager::Instance()->Play(
+      MyRandom::List<std::string>({Sfx_Combo_1, Sfx_Combo_2, Sfx_Combo_3, Sfx_Combo_4, Sfx_Combo_5,
+                                   Sfx_Combo_6, Sfx_Combo_7, Sfx_Combo_8}));
 }
 
-float GameCtr::PolylineLength(const std::vector<Vec3>& points) { return OSGameManager::CalculateTotalLength(points); }
+float GameCtr::PolylineLength(const std::vector<Vec3>& points) {
+  return OSGameManager::CalculateTotalLength(points);
+}
 
 }  // namespace Qe

@@ -31,7 +31,8 @@ void UIGameWin::Open(Callback<> func) {
 
   ShowButtonsSoon();
   App::AudioManager()->Play("level_win");
-  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关", OSGameManager::I->placement_idRewardAd());
+  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", "通关_关卡奖励", "通关",
+                                                     OSGameManager::I->placement_idRewardAd());
   OverSeaSDKManager::Instance()->ShowBanner();
 }
 
@@ -50,7 +51,9 @@ void UIGameWin::OnBtnClick(Button& button) {
 
 void UIGameWin::OnStart() { App::UIManager()->AddBtnListener(Object()); }
 
-bool UIGameWin::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIGameWin::OnBtnClick); }
+bool UIGameWin::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIGameWin::OnBtnClick);
+}
 
 Routine UIGameWin::ShowButtonsSoon() {
   buttonRow->SetActive(false);
@@ -62,7 +65,8 @@ void UIGameWin::WatchAd(Button& button) {
   OSRpCtr::I->GetPosition(button);
   const auto finish = [this](bool paid, const RewardResponseData& answer) {
     if (paid) return Close();
-    answer.notice.msg.empty() ? UIRBTipsCtr::ShowLocalised("ad_load_failed") : UIRBTipsCtr::I->ShowMsg(answer.notice.msg);
+    answer.notice.msg.empty() ? UIRBTipsCtr::ShowLocalised("ad_load_failed")
+                              : UIRBTipsCtr::I->ShowMsg(answer.notice.msg);
   };
   OverSeaSDKManager::Instance()->ShowReward(true, Callback<bool, const RewardResponseData&>(this, finish));
 }

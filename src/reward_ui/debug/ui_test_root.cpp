@@ -94,7 +94,9 @@ void UITestRoot::OnStart() {
   DragRangeLimit(*btnTest);
 }
 
-bool UITestRoot::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UITestRoot::OnBtnClick); }
+bool UITestRoot::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UITestRoot::OnBtnClick);
+}
 
 void UITestRoot::SwitchMeasuring(bool isOn) {
   isUpdateFPS = isOn;

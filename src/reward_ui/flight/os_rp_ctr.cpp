@@ -40,8 +40,9 @@ void ShowOnEveryCoin(const SceneObject& container, const std::shared_ptr<Sprite>
 
 }  // namespace
 
-void OSRpCtr::FlyItem(Vec3 posBegin, Vec3 posEnd, Ref<SceneObject> parent, const std::shared_ptr<Sprite>& sprite,
-                      UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag) {
+void OSRpCtr::FlyItem(Vec3 posBegin, Vec3 posEnd, Ref<SceneObject> parent,
+                      const std::shared_ptr<Sprite>& sprite, UIRBFlyItem::SpawnType spawnType,
+                      E_FlyItemTag flyTag) {
   const Ref<SceneObject> container = (*poolFactory)->GetObjectFromPool(poolName, poolLimit);
   if (!container) return;
   container->SetParent(parent);
@@ -63,8 +64,8 @@ void OSRpCtr::FlyItem(Vec3 posBegin, Vec3 posEnd, Ref<SceneObject> parent, const
 }
 
 void OSRpCtr::FlyCoinsFrom(const SceneObject& window, const std::shared_ptr<Sprite>& sprite) {
-  FlyItem(window.Position() + aboveWindowCentre * Canvas::ScaleFactor(), trsRedBagRoot->Position(), trsEffectRoot,
-          sprite, UIRBFlyItem::SpawnType::Explode, Tag::RB);
+  FlyItem(window.Position() + aboveWindowCentre * Canvas::ScaleFactor(), trsRedBagRoot->Position(),
+          trsEffectRoot, sprite, UIRBFlyItem::SpawnType::Explode, Tag::RB);
 }
 
 std::string OSRpCtr::GetPosition(Ref<Button> /*button*/) {

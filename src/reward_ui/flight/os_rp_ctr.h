@@ -19,7 +19,8 @@ class OSRpCtr : public Component {
 
   static inline Ref<OSRpCtr> I;
 
-  /// The parts of the top bar set these four when they start: the two targets, the bursts' parent, the canvas.
+  /// The parts of the top bar set these four when they start: the two targets, the bursts' parent, the
+  /// canvas.
   Ref<SceneObject> trsRedBagRoot;
   Ref<SceneObject> trsFRedBagRoot;
   Ref<SceneObject> trsEffectRoot;

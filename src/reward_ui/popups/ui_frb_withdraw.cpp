@@ -22,4 +22,6 @@ void UIFRBWithdraw::OnBtnClick(Button& button) {
 
 void UIFRBWithdraw::OnStart() { UIManager::Instance->AddBtnListener(Object()); }
 
-bool UIFRBWithdraw::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIFRBWithdraw::OnBtnClick); }
+bool UIFRBWithdraw::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIFRBWithdraw::OnBtnClick);
+}

@@ -24,7 +24,8 @@ void UIPopBoxAd::Open() {
   Object().Get<UIPopAnimate>()->PopStart();
   psCircle->PlayOnce(psCircle->Object().Position());
   SceneObjectExtension::DelayShow(*goClose, declineDelay);
-  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", "游戏_金币球", "金币球", OSGameManager::I->placement_idRewardAd());
+  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", "游戏_金币球", "金币球",
+                                                     OSGameManager::I->placement_idRewardAd());
 }
 
 void UIPopBoxAd::Close() { Object().Get<UIPopAnimate>()->PopEnd(); }
@@ -39,7 +40,9 @@ void UIPopBoxAd::OnBtnClick(Button& button) {
 
 void UIPopBoxAd::OnWake() { TranformExtend::AddBtnListener(Object()); }
 
-bool UIPopBoxAd::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIPopBoxAd::OnBtnClick); }
+bool UIPopBoxAd::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIPopBoxAd::OnBtnClick);
+}
 
 Task<> UIPopBoxAd::WatchAd() {
   if (!co_await GameAd::ShowAd(true, false)) co_return;

@@ -9,8 +9,8 @@
 #include "reward_ui/flight/os_rp_ctr.h"
 #include "sdk/ads/game_ad.h"
 #include "sdk/core/os_game_manager.h"
-#include "ui/rolling/ui_roll_number.h"
 #include "ui/index/ui_switch_child.h"
+#include "ui/rolling/ui_roll_number.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -20,7 +20,9 @@ constexpr float buttonsDelay = 1;
 constexpr float declineDelay = 2.5f;
 constexpr Vec3 belowCentre{0, -150, 0};
 
-OrvixUI::UIRollNumber& RollOf(const Ref<Text>& label) { return *label->Object().Get<OrvixUI::UIRollNumber>(); }
+OrvixUI::UIRollNumber& RollOf(const Ref<Text>& label) {
+  return *label->Object().Get<OrvixUI::UIRollNumber>();
+}
 
 const std::optional<RewardData>& LastReward() { return OSGameManager::I->m_RewardResponseData.data; }
 
@@ -51,8 +53,9 @@ void UIRBGainRedBag::Close() {
   }
   if (coinFGain > 0) {
     FRBAccountManager::I()->AddCurrentValue();
-    flight.FlyItem(Object().Position() + belowCentre * Canvas::ScaleFactor(), flight.trsFRedBagRoot->Position(),
-                   flight.trsEffectRoot, spFRB, UIRBFlyItem::SpawnType::Explode, OSRpCtr::E_FlyItemTag::FRB);
+    flight.FlyItem(Object().Position() + belowCentre * Canvas::ScaleFactor(),
+                   flight.trsFRedBagRoot->Position(), flight.trsEffectRoot, spFRB,
+                   UIRBFlyItem::SpawnType::Explode, OSRpCtr::E_FlyItemTag::FRB);
   }
 }
 
@@ -63,7 +66,8 @@ void UIRBGainRedBag::RefreshTrueData() {
 }
 
 void UIRBGainRedBag::RefreshSwitchNode() {
-  const bool offersMore = OSGameManager::I->earningSwitch && LastReward() && LastReward()->doubleSwitch == "t";
+  const bool offersMore =
+      OSGameManager::I->earningSwitch && LastReward() && LastReward()->doubleSwitch == "t";
   uISwitchChild->SetIndex(offersMore ? 1 : 0);
   closeComing->Stop();
   closeBtn->SetActive(false);
@@ -90,7 +94,9 @@ void UIRBGainRedBag::OnBtnClick(Button& button) {
 
 void UIRBGainRedBag::OnStart() { UIManager::Instance->AddBtnListener(Object()); }
 
-bool UIRBGainRedBag::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIRBGainRedBag::OnBtnClick); }
+bool UIRBGainRedBag::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIRBGainRedBag::OnBtnClick);
+}
 
 Routine UIRBGainRedBag::ShowLater(Ref<SceneObject> part, float seconds) {
   part->SetActive(false);
@@ -107,7 +113,8 @@ void UIRBGainRedBag::AddToTotals(const RewardData& reward) {
   const auto coins = NumberText::TryParse<int>(reward.rewardCoin);
   const auto cash = NumberText::TryParse<double>(reward.rewardAmount);
   if (!coins || !cash) {
-    return Log::Error("the reward is not a number: \"{}\" coins, \"{}\" in cash", reward.rewardCoin, reward.rewardAmount);
+    return Log::Error("the reward is not a number: \"{}\" coins, \"{}\" in cash", reward.rewardCoin,
+                      reward.rewardAmount);
   }
   coinGain = *coins == 0 ? 1 : *coins;
   udCoin += coinGain;

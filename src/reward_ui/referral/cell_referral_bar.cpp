@@ -20,7 +20,8 @@ void CellReferralBar::Init(const ProductReferralData& product) {
 void CellReferralBar::RefreshIcon() {
   if (!productReferralData) return;
   const auto& icons = OSGameManager::I->proList;
-  if (const auto cached = icons.find(productReferralData->title); cached != icons.end()) icon->sprite = cached->second;
+  if (const auto cached = icons.find(productReferralData->title); cached != icons.end())
+    icon->sprite = cached->second;
 }
 
 void CellReferralBar::OnButtonClick() {
@@ -31,16 +32,21 @@ Task<> CellReferralBar::WatchAd() {
   if (co_await GameAd::ShowAd(true, false)) OnButtonClick();
 }
 
-Routine CellReferralBar::LoadLoadCountryIcon(std::string url, std::string /*countryCode*/, OSGameManager::IconCallback action) {
+Routine CellReferralBar::LoadLoadCountryIcon(std::string url, std::string /*countryCode*/,
+                                             OSGameManager::IconCallback action) {
   const int askedFor = productsShown;
   const auto sprite = Sprite::FromTexture((co_await Web::DownloadPicture(url)).texture, url);
   if (sprite && askedFor == productsShown) icon->sprite = sprite;
   action(sprite != nullptr, sprite);
 }
 
-void CellReferralBar::OnEnable() { GlobalEvent::AddListener(OnRefreshProductIcon, this, &CellReferralBar::RefreshIcon); }
+void CellReferralBar::OnEnable() {
+  GlobalEvent::AddListener(OnRefreshProductIcon, this, &CellReferralBar::RefreshIcon);
+}
 
-void CellReferralBar::OnDisable() { GlobalEvent::RemoveListener(OnRefreshProductIcon, this, &CellReferralBar::RefreshIcon); }
+void CellReferralBar::OnDisable() {
+  GlobalEvent::RemoveListener(OnRefreshProductIcon, this, &CellReferralBar::RefreshIcon);
+}
 
 bool CellReferralBar::OnMessage(const Message& message) {
   return message.Call("ScrollCellContent", this, &CellReferralBar::ScrollCellContent);

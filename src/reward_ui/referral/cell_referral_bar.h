@@ -28,7 +28,8 @@ class CellReferralBar : public Component {
   Task<> WatchAd();
 
   /// Downloads a picture into the icon, unless the row shows another product by then.
-  Routine LoadLoadCountryIcon(std::string url, std::string countryCode, OSGameManager::IconCallback action = {});
+  Routine LoadLoadCountryIcon(std::string url, std::string countryCode,
+                              OSGameManager::IconCallback action = {});
 
  protected:
   void OnEnable() override;

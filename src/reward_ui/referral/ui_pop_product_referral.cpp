@@ -21,7 +21,8 @@ Task<> UIPopProductReferral::Init() {
   if (rewards.productDataList) {
     if (!datas) datas = rewards.productDataList;
     ShowFirstAndListTheRest();
-    Log::Info("rows {}, products {}, icons {}", products.size(), datas->products.size(), rewards.proList.size());
+    Log::Info("rows {}, products {}, icons {}", products.size(), datas->products.size(),
+              rewards.proList.size());
     if (rewards.proList.size() < datas->products.size()) LoadAllIcons();
   } else {
     // Without a token the request waits for good, and each opening would add another.
@@ -69,5 +70,6 @@ void UIPopProductReferral::ShowFirstAndListTheRest() {
 }
 
 void UIPopProductReferral::LoadAllIcons() {
-  for (const ProductReferralData& product : datas->products) StartLoadProductIcon(product.iconUrl, product.title);
+  for (const ProductReferralData& product : datas->products)
+    StartLoadProductIcon(product.iconUrl, product.title);
 }

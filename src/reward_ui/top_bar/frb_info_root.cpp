@@ -41,6 +41,10 @@ void FRBInfoRoot::OnStart() {
   OSGameManager::I->earningSwitch ? RefreshRedBagNum() : Object().SetActive(false);
 }
 
-void FRBInfoRoot::OnDisable() { GlobalEvent::RemoveListener(FRB_Refresh, this, &FRBInfoRoot::RefreshRedBagNum); }
+void FRBInfoRoot::OnDisable() {
+  GlobalEvent::RemoveListener(FRB_Refresh, this, &FRBInfoRoot::RefreshRedBagNum);
+}
 
-bool FRBInfoRoot::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &FRBInfoRoot::OnBtnClick); }
+bool FRBInfoRoot::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &FRBInfoRoot::OnBtnClick);
+}

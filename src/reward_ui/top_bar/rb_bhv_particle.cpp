@@ -12,7 +12,8 @@ void RBBhvParticle::Play(const std::string& poolName) {
 void RBBhvParticle::OnWake() {
   for (const auto& system : Object().GetAllBelow<ParticleSystem>()) {
     const ParticleSettings& settings = system->settings;
-    if (settings.burst > 0 || settings.rate > 0) mParticleMaxTime = std::max(mParticleMaxTime, settings.lifetime.max);
+    if (settings.burst > 0 || settings.rate > 0)
+      mParticleMaxTime = std::max(mParticleMaxTime, settings.lifetime.max);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/windows/ui_manager.h"
 
 Task<> OpenRewardBox(Component& /*box*/, std::string position, std::string positionType) {
-  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", position, positionType, OSGameManager::I->placement_idRewardAd());
+  ThinkingAnalyticsManager::I->TrackButton_showEvent("REWARDED_VIDEO", position, positionType,
+                                                     OSGameManager::I->placement_idRewardAd());
   if (co_await GameAd::ShowAd(true, false)) UIManager::Instance->OpenWindow<UIRBGainRedBag>()->Open(true, 0);
 }

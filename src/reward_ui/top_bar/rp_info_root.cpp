@@ -50,7 +50,8 @@ void RpInfoRoot::OnStart() {
 
 void RpInfoRoot::OnUpdate() {
   if (!OSDataManager::I()->IsTutorial_WithDraw()) return;
-  if (!OSGameManager::I->earningSwitch || CheckWithdrawalInfoResponseData()) return goWithdrawTip->SetActive(false);
+  if (!OSGameManager::I->earningSwitch || CheckWithdrawalInfoResponseData())
+    return goWithdrawTip->SetActive(false);
   if (time > 0) {
     time -= Clock::Delta();
     return;
@@ -65,4 +66,6 @@ void RpInfoRoot::OnDisable() {
   GlobalEvent::RemoveListener(Events::RequestWithDrawState, this, &RpInfoRoot::RequestWithDrawState);
 }
 
-bool RpInfoRoot::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &RpInfoRoot::OnBtnClick); }
+bool RpInfoRoot::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &RpInfoRoot::OnBtnClick);
+}

@@ -43,7 +43,9 @@ void TopRoot::OnStart() {
   EndFlight();
 }
 
-bool TopRoot::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &TopRoot::OnBtnClick); }
+bool TopRoot::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &TopRoot::OnBtnClick);
+}
 
 std::vector<Vec3> TopRoot::DrawPath() const {
   const Vec3 start = Swerved(flyRBNodePos_1->LocalPosition());

@@ -21,7 +21,8 @@ void UIFlyTipRoot::Fly(double value) {
   const float from = isLocalMove ? posInit.y : Object().Position().y;
   Tweens::NewSequence()
       .AppendInterval(pauseBefore)
-      .Append(Tweens::Move(Object(), Axis::Y, from + rise, riseTime, isLocalMove ? Space::Local : Space::World))
+      .Append(
+          Tweens::Move(Object(), Axis::Y, from + rise, riseTime, isLocalMove ? Space::Local : Space::World))
       .AppendInterval(pauseAfter)
       .AppendCallback(this, [this] { Object().SetActive(false); });
 }

@@ -28,4 +28,6 @@ void UIRpTop::OnStart() {
 // Late, so that a reward is stored in the very frame in which it arrives.
 void UIRpTop::OnLateUpdate() { OSDataManager::I()->CheckSave(); }
 
-bool UIRpTop::OnMessage(const Message& message) { return message.Call("OnBtnClick", this, &UIRpTop::OnBtnClick); }
+bool UIRpTop::OnMessage(const Message& message) {
+  return message.Call("OnBtnClick", this, &UIRpTop::OnBtnClick);
+}

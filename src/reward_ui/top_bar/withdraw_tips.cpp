@@ -15,8 +15,10 @@ using OrvixEvents_OS::OSEvents::OnFreshWithdrawTips;
 std::string Line(const std::string& key, float amount) {
   const auto& info = OSGameManager::I->m_WithdrawalInfoResponseData;
   // The server's text stands among tags here, and must not open one of its own.
-  const std::string currency = info && info->data ? Strings::ReplaceAll(info->data->currencyCode, "<", "‹") : "";
-  return FormatText("<color=#9C1717>{0} {1} </color>{2}", {OrvixUtils::I18n::I18N::Instance()->GetValue(key), currency, amount});
+  const std::string currency =
+      info && info->data ? Strings::ReplaceAll(info->data->currencyCode, "<", "‹") : "";
+  return FormatText("<color=#9C1717>{0} {1} </color>{2}",
+                    {OrvixUtils::I18n::I18N::Instance()->GetValue(key), currency, amount});
 }
 
 // 0.5f - 0.44f is 0.06000000 only to the precision of the two amounts; beyond it the difference is noise.
@@ -39,10 +41,13 @@ void WithdrawTips::Close() { Object().SetActive(false); }
 float WithdrawTips::GetWithdrawalInfoMoney() {
   const PaymentProviders* provider = FirstProvider();
   if (!provider) return 0;
-  const auto item = std::ranges::find_if(provider->items, [](const auto& each) { return each.remainTimes > 0; });
+  const auto item =
+      std::ranges::find_if(provider->items, [](const auto& each) { return each.remainTimes > 0; });
   return item == provider->items.end() ? 0 : item->amount;
 }
 
 void WithdrawTips::OnEnable() { GlobalEvent::AddListener(OnFreshWithdrawTips, this, &WithdrawTips::Init); }
 
-void WithdrawTips::OnDisable() { GlobalEvent::RemoveListener(OnFreshWithdrawTips, this, &WithdrawTips::Init); }
+void WithdrawTips::OnDisable() {
+  GlobalEvent::RemoveListener(OnFreshWithdrawTips, this, &WithdrawTips::Init);
+}
