@@ -19,7 +19,7 @@ using namespace kit;
 namespace ui = theme::ui;
 
 constexpr Vec2 pillInset{32, 50};
-constexpr Vec2 pillSize{488, 108};
+constexpr Vec2 pillSize{452, 108};
 constexpr Color pillColor = ui::night.WithAlpha(0.8f);
 
 /// Of the two buttons beside the props.
@@ -39,21 +39,22 @@ void AddGainEffects(BalanceBlock& block, SceneObject& icon, Color color) {
 
   auto& tip =
       Label(icon, "gain", {}, {.size = {300, 0}, .fontSize = 56, .color = color, .outline = ui::night});
-  block.goFlyTipRoot = Hidden(Pin(tip, Anchor::Center, {130, -270})).Object();
+  block.goFlyTipRoot = Hidden(Pin(tip, Anchor::Center, {210, -250})).Object();
   block.goFlyTipRoot->Add<UIFlyTipRoot>().txtInfo = tip;
 }
 
 SceneObject& BuildHint(SceneObject& root) {
   auto& bubble =
-      Pin(Group(root, "WithdrawTips", {244, 108}), Anchor::TopLeft, pillInset + Vec2(pillSize.x + 18, 0));
+      Pin(Group(root, "WithdrawTips", {284, 108}), Anchor::TopLeft, pillInset + Vec2(pillSize.x + 18, 0));
   Pin(Plate(bubble, "tail", {30, 30}, ui::cream, 6), Anchor::Left, {-10, 0})
       .Object()
       .SetLocalEuler({0, 0, 45});
   Fill(Plate(bubble, "paper", bubble.Size(), ui::cream, 22));
-  const LabelStyle line{.size = {228, 50}, .fontSize = 24, .rich = true};
+  const LabelStyle line{.size = {268, 48}, .fontSize = 28, .rich = true};
   auto& tips = bubble.Add<WithdrawTips>();
-  tips.curDifferenceMoney = Pin(Label(bubble, "missing", {}, line), Anchor::Top, {0, 5});
-  tips.curWithdraw = Pin(Label(bubble, "goal", {}, line), Anchor::Bottom, {0, 5});
+  tips.curDifferenceMoney = Pin(Label(bubble, "missing", {}, line), Anchor::Top, {0, 8});
+  tips.curWithdraw = Pin(Label(bubble, "goal", {}, line), Anchor::Bottom, {0, 8});
+  tips.curDifferenceMoney->wrap = tips.curWithdraw->wrap = false;
   return Hidden(bubble);
 }
 
@@ -62,13 +63,13 @@ void BuildCoinBalance(SceneObject& root) {
   block.isPos = block.isRefWithdraw = true;
   auto& pill = Pin(Pill(root, "pill", pillSize, pillColor), Anchor::TopLeft, pillInset).Object();
   block.txtFRB =
-      Pin(Label(pill, "coins", {}, {.size = {164, 58}, .color = ui::white, .alignment = Anchor::Left}),
+      Pin(Label(pill, "coins", {}, {.size = {146, 58}, .color = ui::white, .alignment = Anchor::Left}),
           Anchor::TopLeft, {112, 10});
   block.moneyStyleTex =
       Pin(Label(pill, "currency", {},
-                {.size = {164, 0}, .fontSize = 26, .color = ui::paleInk, .alignment = Anchor::Left}),
+                {.size = {146, 0}, .fontSize = 26, .color = ui::paleInk, .alignment = Anchor::Left}),
           Anchor::BottomLeft, {114, 10});
-  Pin(TextButton(pill, "btnWithdraw", "withdraw_button", {ui::green, {196, 88}}), Anchor::Right, {14, -1});
+  Pin(TextButton(pill, "btnWithdraw", "withdraw_button", {ui::green, {180, 88}}), Anchor::Right, {14, -1});
   AddGainEffects(block, Pin(Icon(pill, "pictures/coin", 96), Anchor::Left, {7, 0}).Object(), ui::gold);
   block.goWithdrawTip = BuildHint(root);
 }
@@ -112,7 +113,7 @@ void BuildFlyingBox(SceneObject& root) {
   flight.flyRBNodePos_2 = AtBoardHeight(Group(root, "to"), flightHeight, flightEndX);
   auto& box = Group(root, "FlyRBNode");
   flight.FlyRBNode = box;
-  Icon(box, "shapes/glow", 260, ui::gold.WithAlpha(0.6f));
+  Icon(box, "shapes/glow", 340, ui::gold);
   for (const float side : {-1.0f, 1.0f}) {
     auto& shoulder = Pin(Group(box, "shoulder"), Anchor::Center, {side * 44, 0});
     shoulder.SetLocalScale({side, 1, 1});
@@ -121,7 +122,7 @@ void BuildFlyingBox(SceneObject& root) {
     wing.breath = 0.12f;
     wing.secondsPerBreath = 0.5f;
   }
-  GiftButton(box, "flyRbBtn", 140);
+  GiftButton(box, "flyRbBtn", 150);
 }
 
 }  // namespace
