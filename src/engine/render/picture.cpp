@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,8 +14,13 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr auto nowhere = std::string_view::npos;
 
+/// The stand-in server makes pictures on its threads, and surfaces share a table of pixel formats whose own
+/// guard ThreadSanitizer cannot see.
+std::mutex surfaceLock;
+
 template <class Decoder>
 std::shared_ptr<Texture> Load(std::string_view bytes, Decoder load) {
+  const std::lock_guard guard(surfaceLock);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
   const Surface loaded(load(stream), SDL_FreeSurface);
@@ -85,6 +91,7 @@ std::string EncodePng(const Texture& texture) {
     if (alpha == 0 || alpha == 255) continue;
     for (std::size_t i = at; i < at + 3; ++i) straight[i] = std::min(255, straight[i] * 255 / alpha);
   }
+  const std::lock_guard guard(surfaceLock);
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), texture.width, texture.height, 32,
                                                            texture.width * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
