@@ -1,7 +1,7 @@
 #include "content/scenes/boot_scene.h"
 
-#include "content/kit/idle_motion.h"
 #include "content/kit/kit.h"
+#include "content/windows/logo.h"
 #include "content/windows/system_windows.h"
 #include "engine/canvas/canvas.h"
 #include "game/boot/ui_loader.h"
@@ -11,9 +11,6 @@ namespace {
 
 using namespace kit;
 namespace ui = theme::ui;
-
-/// Where the screw that stands for the O lies in the logo, from its middle.
-constexpr Vec2 logoScrew{-92, 228};
 
 void BuildBackdrop(SceneObject& canvas) {
   Fill(Group(canvas, "backdrop")).Add<Image>().sprite = Art("boot/backdrop");
@@ -27,9 +24,7 @@ void BuildBackdrop(SceneObject& canvas) {
 void BuildLogo(SceneObject& canvas) {
   auto& logo = Pin(Group(canvas, "logo"), Anchor::Center, {0, 200});
   Sunburst(logo, 1080, ui::blue.light.WithAlpha(0.5f));
-  Icon(logo, "boot/logo", 960);
-  auto& slot = Pin(Icon(logo, "boot/screw_slot", 170), Anchor::Center, logoScrew).Object();
-  slot.Add<IdleMotion>().degreesPerSecond = 120;
+  Logo(logo, 960);
 }
 
 Image& BuildBar(SceneObject& parent) {

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/windows/logo.h"
 #include "content/windows/system_windows.h"
 #include "engine/canvas/canvas_group.h"
 #include "sdk/dialogs/ui_ad_loading_tip.h"
@@ -79,7 +80,7 @@ void BuildRating(SceneObject& root, const Config& config) {
   window.storeUrl = config.storeUrl;
   auto& body = Dialog(root, {.title = "title_rate"});
   Bound(CloseButton(body, "Close"), window, &UIPopScore::Close);
-  Icon(body, "boot/logo", 400);
+  Logo(body, 400);
   Paragraph(body, "text", "rate_text");
   window.starGroup = Row(body, "stars", {.spacing = 20, .padding = {.top = 8, .bottom = 8}});
   for (int number = 1; number <= 5; ++number) BuildStar(*window.starGroup, number);
