@@ -15,6 +15,7 @@
 #include "engine/loop/engine.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/timeline.h"
 #include "engine/web/web.h"
 #include "foundation/text/number_text.h"
 #include "game/record/data_manager.h"
@@ -180,6 +181,8 @@ Json Driver::State() const {
   state["quit"] = Application::IsQuitting();
   state["relaunch"] = Application::IsRelaunching();
   state["objects"] = SceneObject::LiveCount();
+  state["tweens"] = Timeline::PlayingCount();
+  state["tasks"] = Job::WaitingCount();
   state["uncaught"] = Errors::UncaughtCount();
   return state;
 }

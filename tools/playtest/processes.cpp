@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -44,6 +45,7 @@ std::vector<int> RunInProcesses(int count, const std::function<int(int)>& job) {
     int status = 0;
     const auto ended = running.extract(wait(&status));
     if (ended && WIFEXITED(status)) results[ended.mapped()] = WEXITSTATUS(status);
+    if (ended && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) results[ended.mapped()] = killed;
   }
   return results;
 }

@@ -4,14 +4,7 @@
 #include <cstdint>
 
 #include "foundation/records/record_service.h"
-
-struct TimeData {
-  static constexpr std::int64_t never = -1;
-
-  /// Milliseconds since 1970.
-  std::int64_t lastGameDayBeginTime = never;
-};
-BOOST_DESCRIBE_STRUCT(TimeData, (), (lastGameDayBeginTime))
+#include "foundation/records/time_data.h"
 
 /// Tells whether day-bound values are due for a reset. So far only the very first day counts as new.
 class TimeRecord : public OrvixUtils::Singleton<TimeRecord>, public RecordService<TimeData> {
@@ -23,7 +16,7 @@ class TimeRecord : public OrvixUtils::Singleton<TimeRecord>, public RecordServic
   void InitBegin(const std::string& strData = "");
 
   bool IsNewDay() const { return m_isNewDay; }
-  bool CheckIsNewDay() const { return mData.lastGameDayBeginTime == TimeData::never; }
+  bool CheckIsNewDay() const { return mData.lastGameDayBeginTime == TimeData().lastGameDayBeginTime; }
   void CheckWhenNewDay();
   void DayResetData();
 

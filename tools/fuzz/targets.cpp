@@ -1,0 +1,122 @@
+#include "fuzz/targets.h"
+
+#include "content/levels/level_data.h"
+#include "engine/canvas/text/text_layout.h"
+#include "engine/core/forever.h"
+#include "engine/data/crypto.h"
+#include "foundation/csv/csv_table.h"
+#include "foundation/i18n/language_tables.h"
+#include "foundation/records/time_data.h"
+#include "foundation/text/text_format.h"
+#include "game/record/data_manager.h"
+#include "playtest/driver.h"
+#include "reward_ui/balance/frb_data.h"
+#include "sdk/client/redaction.h"
+#include "sdk/core/os_game_manager.h"
+#include "sdk/core/sdk_core.h"
+#include "sdk/device/device_info.h"
+#include "sdk/record/os_data_save.h"
+#include "sdk/wire/protocol.h"
+
+namespace {
+
+void Demand(bool holds, const char* fault) {
+  if (!holds) throw std::logic_error(fault);
+}
+
+template <class Record>
+void ReadRecord(const Json& json) {
+  std::string written;
+  try {
+    written = ToJson(FromJsonValue<Record>(json));
+  } catch (const JsonError&) {
+    return;
+  }
+  Demand(ToJson(FromJson<Record>(written)) == written, "a record does not read back as it was written");
+}
+
+template <class... Records>
+void ReadAsEach(const std::string& text) {
+  Json json;
+  try {
+    json = Json::Parse(text);
+  } catch (const JsonError&) {
+    return;
+  }
+  (ReadRecord<Records>(json), ...);
+}
+
+void ServerAnswer(const std::string& bytes) {
+  constexpr char key[] = "c3RhbmQtaW4ta2V5LTAwMQ==";
+  Demand(Protocol::Unseal(Protocol::Seal(bytes, key), key) == bytes, "a sealed text does not open as it was");
+  try {
+    Protocol::Unseal(bytes, key);
+  } catch (const CryptoError&) {
+    // The text is still worth reading as a decrypted answer.
+  }
+  WithoutToken(bytes);
+  ReadAsEach<LoginResponseData, ChangeCountryResponseListData, RewardResponseData, WithdrawalResponseData,
+             WithdrawalRecordResponseData, WithdrawalInfoResponseData, ADStrategyResponseData,
+             ProductReferralResponseData>(bytes);
+}
+
+void StoredRecord(const std::string& bytes) {
+  ReadAsEach<DataSave, OSDataSave, TimeData, FRBData, FRBAccountDataSave>(bytes);
+}
+
+/// Into a running game, as the main-thread queue would hand them over.
+void PluginMessage(const std::string& bytes) {
+  static playtest::Driver& game = []() -> playtest::Driver& {
+    auto& booted = Forever<std::optional<playtest::Driver>>().emplace(playtest::Setup{.level = 2});
+    booted.UntilPlayable();
+    return booted;
+  }();
+  SDKCore& core = *SDKCore::I();
+  core.HandleAdResult(bytes);
+  core.HandleAdStageEvent(bytes.size() % 2 == 0 ? "show" : "click", bytes);
+  core.ChandleTenjinAttributionInfo(bytes);
+  ReadAsEach<DeviceInfo>(bytes);
+  game.Step();
+}
+
+void Csv(const std::string& bytes) {
+  using OrvixUtils::EasyCSV::CsvTable;
+  const std::string written = CsvTable("first", bytes).GetData(CsvTable::LineBreak::LF);
+  Demand(CsvTable("second", written).GetData(CsvTable::LineBreak::LF) == written,
+         "a table does not read back as it was written");
+
+  OrvixUtils::I18n::LanguageTables tables;
+  const TextAsset file{"fuzzed", bytes};
+  tables.AddWords(file);
+  tables.AddParagraphs(file);
+  tables.AddList(file);
+}
+
+void LevelFile(const std::string& bytes) {
+  try {
+    LevelData::Parse(bytes);
+  } catch (const std::runtime_error&) {
+    // Refused with a reason, as it should be.
+  }
+}
+
+void RichText(const std::string& bytes) {
+  const auto layout = TextLayout::Make(bytes, *Font::Default(), {.shrinkTo = 12, .box = {300, 120}});
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    Demand(std::isfinite(glyph.position.x + glyph.position.y + glyph.size), "a glyph has no place");
+  }
+}
+
+}  // namespace
+
+const std::map<std::string, void (*)(const std::string&)>& FuzzTargets() {
+  static const std::map<std::string, void (*)(const std::string&)> targets = {
+      {"csv", Csv},
+      {"level_file", LevelFile},
+      {"plugin_message", PluginMessage},
+      {"rich_text", RichText},
+      {"server_answer", ServerAnswer},
+      {"stored_record", StoredRecord},
+  };
+  return targets;
+}
