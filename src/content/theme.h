@@ -107,6 +107,8 @@ inline constexpr Color creamLip = Color::Hex(0xdcc39a);
 inline constexpr Color creamLine = Color::Hex(0xeadcc2);
 /// A pill or a chosen row on a white card.
 inline constexpr Color mist = Color::Hex(0xebeefb);
+/// Tints a white tile or field that cannot be used.
+inline constexpr Color usedUp = Color::Hex(0xf0ece2);
 
 inline constexpr int hugeText = 104;
 inline constexpr int titleText = 68;

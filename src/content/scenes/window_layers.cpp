@@ -4,6 +4,7 @@
 #include "content/reward/reward_windows.h"
 #include "content/windows/game_windows.h"
 #include "content/windows/system_windows.h"
+#include "content/withdrawal/withdrawal_windows.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scenes.h"
 #include "foundation/i18n/i18n.h"
@@ -31,6 +32,12 @@ std::vector<WindowEntry> Windows(const Config& config) {
       {Layer::Hud, {"UIGame", BuildHud}, Made::WithScene},
       {Layer::Dialogs, {"UIBuyProp", BuildBuyProp}},
       {Layer::Dialogs, {"UISetting", [config](SceneObject& root) { BuildSettings(root, config); }}},
+      {Layer::Dialogs, {"UIRBWithdrawCash", BuildWithdrawalPage}},
+      {Layer::Dialogs, {"UIRBWithdraw", BuildAccountForm}},
+      {Layer::Dialogs, {"UIWithdrawSuccess", BuildWithdrawalSuccess}},
+      {Layer::Dialogs, {"UIWithdrawRecord", BuildWithdrawalHistory}},
+      {Layer::Dialogs, {"UISwitchRegin", BuildCountrySwitch}},
+      {Layer::Dialogs, {"UIGuideTutorial", BuildWithdrawalTutorial}},
       {Layer::Dialogs, {"UIWin", BuildWin}},
       {Layer::Dialogs, {"UILose", BuildLose}},
       {Layer::Dialogs, {"UIPopScore", [config](SceneObject& root) { BuildRating(root, config); }}},
