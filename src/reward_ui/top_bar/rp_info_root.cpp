@@ -9,6 +9,9 @@
 #include "reward_ui/flight/os_rp_ctr.h"
 #include "reward_ui/top_bar/first_provider.h"
 #include "reward_ui/top_bar/withdraw_tips.h"
+#include "reward_ui/withdrawal/page/ui_rb_withdraw_cash.h"
+#include "reward_ui/withdrawal/ui_guide_tutorial.h"
+#include "sdk/core/reward_ui_slots.h"
 #include "sdk/record/os_data_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -29,11 +32,16 @@ void RpInfoRoot::RefreshRedBagNum() {
   moneyStyleTex->text = OSGameManager::I->currencyCode;
 }
 
-void RpInfoRoot::RequestWithDrawState() { moneyStyleTex->text = OSGameManager::I->currencyCode; }
+void RpInfoRoot::RequestWithDrawState() {
+  moneyStyleTex->text = OSGameManager::I->currencyCode;
+  if (isRefWithdraw) UIGuideTutorial::OpenIfDue(UIGuideTutorial::buttonStep);
+}
 
 bool RpInfoRoot::CheckWithdrawalInfoResponseData() { return !FirstProvider(); }
 
-void RpInfoRoot::OnBtnClick(Button& /*button*/) {}
+void RpInfoRoot::OnBtnClick(Button& button) {
+  if (button.Object().name == "btnWithdraw") UIRBWithdrawCash::OpenPage();
+}
 
 void RpInfoRoot::OnEnable() {
   GlobalEvent::AddListener(Events::OnFreshRealMoneyNum, this, &RpInfoRoot::RefreshRedBagNum);
@@ -42,6 +50,8 @@ void RpInfoRoot::OnEnable() {
 
 void RpInfoRoot::OnStart() {
   if (isPos) OSRpCtr::I->trsRedBagRoot = trsFRedBagRoot;
+  RewardUiSlots::openWithdrawalPage = UIRBWithdrawCash::OpenPage;
+  RewardUiSlots::closeWithdrawalPage = UIRBWithdrawCash::ClosePage;
   UIManager::Instance->AddBtnListener(Object());
   Log::Info("earningSwitch {}", OSGameManager::I->earningSwitch);
   RefreshRedBagNum();

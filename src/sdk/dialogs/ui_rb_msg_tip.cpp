@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 longTextSize{720, 43};
 constexpr float riseHeight = 200;
+constexpr float toastGap = 16;
 constexpr float stillSeconds = 0.5f;
 constexpr float riseSeconds = 0.7f;
 constexpr float opaqueSeconds = 1.5f;
@@ -40,6 +41,12 @@ void UIRBMsgTip::Msg(const std::string& msg) {
       .AppendInterval(opaqueSeconds)
       .Append(Tweens::Fade(group, 0, fadeSeconds))
       .AppendCallback(this, [this] { Object().Destroy(); });
+}
+
+void UIRBMsgTip::MakeRoom(float height) {
+  // By the pivot, since the position belongs to the rise.
+  const float own = Object().Size().y;
+  Object().SetPivot(Object().Pivot() - Vec2(0, ((own + height) / 2 + toastGap) / own));
 }
 
 void UIRBMsgTip::LayOut(const std::string& msg) {

@@ -14,6 +14,9 @@ class UIRBMsgTip : public Component {
 
   void Msg(const std::string& msg);
 
+  /// Moves up out of the way of a later toast of that height.
+  void MakeRoom(float height);
+
  private:
   void LayOut(const std::string& msg);
 

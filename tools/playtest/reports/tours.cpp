@@ -123,6 +123,8 @@ std::vector<Tour> AllTours() {
       {[](Setup& setup) { setup.level = 1; }, WalkFirstGame},
       {[](Setup& setup) { setup.level = 12; }, WalkHud},
       {[](Setup& setup) { setup.level = 12; }, WalkLoss},
+      {[](Setup& setup) { setup.level = 12; }, WalkWithdrawal},
+      {[](Setup& setup) { setup.level = 12; }, WalkRefusedWithdrawal},
       {[](Setup& setup) {
          setup.level = 5;
          setup.settings["Debug"] = true;

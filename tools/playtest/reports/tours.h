@@ -26,6 +26,8 @@ void PressAndWait(Driver& game, const std::string& name, double seconds = popTim
 
 void WalkRewards(Driver& game, const Shoot& shoot);
 void WalkDebugPanel(Driver& game, const Shoot& shoot);
+void WalkWithdrawal(Driver& game, const Shoot& shoot);
+void WalkRefusedWithdrawal(Driver& game, const Shoot& shoot);
 
 /// Together they reach every screen.
 std::vector<Tour> AllTours();

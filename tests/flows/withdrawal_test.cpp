@@ -1,0 +1,407 @@
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/recycling_list.h"
+#include "engine/data/preferences.h"
+#include "engine/web/web.h"
+#include "flows/online_test.h"
+#include "reward_ui/top_bar/rp_info_root.h"
+#include "reward_ui/withdrawal/country/country_picture.h"
+#include "reward_ui/withdrawal/form/ui_rb_withdraw.h"
+#include "reward_ui/withdrawal/history/cell_record.h"
+#include "reward_ui/withdrawal/history/ui_withdraw_record.h"
+#include "reward_ui/withdrawal/page/ui_rb_withdraw_cash.h"
+#include "sdk/ads/game_ad.h"
+#include "sdk/bridge/temp_ad_bridge.h"
+#include "sdk/core/reward_ui_slots.h"
+#include "sdk/dialogs/ui_rb_msg_tip.h"
+#include "ui/windows/ui_manager.h"
+
+namespace {
+
+using playtest::FindControl;
+using playtest::FindLabel;
+using playtest::IsWindowOpen;
+using playtest::OpenWindows;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+constexpr char info[] = "/withdrawal/info";
+constexpr char obtain[] = "/withdrawal/obtain";
+constexpr char history[] = "/withdrawal/record";
+constexpr char changeCountry[] = "/user/changeCountry";
+constexpr char submit[] = "OnButtonClickWithdrawal";
+
+/// Three videos pay 6,200 coins, which are BRL 0.62; eighteen pay 42,000.
+struct Withdrawal : OnlineTest {
+  Withdrawal() { Plugin()["seconds"] = 0.05; }
+
+  template <class Window>
+  static SceneObject& Root() {
+    return UIManager::Instance->Object().GetBelow<Window>()->Object();
+  }
+
+  template <class Window>
+  static std::vector<std::string> TextsOf() {
+    std::vector<std::string> texts;
+    for (const auto& label : Root<Window>().template GetAllBelow<Text>()) texts.push_back(label->ShownText());
+    return texts;
+  }
+
+  /// The file names of its flags and logos, "" for one that is empty.
+  template <class Window>
+  static std::vector<std::string> PicturesOf() {
+    std::vector<std::string> names;
+    for (const auto& picture : Root<Window>().template GetAllBelow<CountryPicture>()) {
+      const std::string url = picture->sprite ? picture->sprite->Name() : "";
+      names.push_back(url.substr(url.rfind('/') + 1));
+    }
+    return names;
+  }
+
+  void AmendData(const char* path, const std::string& data) {
+    server.Amend(path, Json::Object({{"data", Json::Parse(data)}}));
+  }
+
+  /// Until the server has answered and the windows have popped.
+  void Settle() {
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(game->WaitFor([] { return !Web::IsBusy(); }));
+      game->Wait(0.35);
+    }
+  }
+
+  void Press(const std::string& name) {
+    game->Until(name);
+    game->Press(name);
+    Settle();
+  }
+
+  void Choose(const std::string& label) {
+    game->PressText(label);
+    Settle();
+  }
+
+  void StartWithVideos(int count) {
+    StartAtLevel(2);
+    for (int video = 0; video < count; ++video) {
+      const auto paid = GameAd::ShowAd(true, false);
+      ASSERT_TRUE(game->WaitFor([&] { return paid.IsDone(); }));
+    }
+    Settle();
+  }
+
+  void OpenPage(int videos) {
+    StartWithVideos(videos);
+    Record().SetIsTutorial_WithDraw(true);
+    Press("RpInfoRoot/btnWithdraw");
+  }
+
+  void FillInFirstAmount() {
+    Choose("BRL 0.5");
+    Press("btnWithdrawCash");
+    game->Type(0, "ana@example.com");
+  }
+
+  /// Presses, and expects that toast and no change of windows.
+  void ExpectRefusal(const std::string& button, const std::string& toast) {
+    const auto windows = OpenWindows();
+    Press(button);
+    EXPECT_TRUE(Shows(toast)) << toast;
+    EXPECT_EQ(OpenWindows(), windows) << toast;
+    game->Wait(2);
+  }
+
+  std::string LastBody(const char* path) { return server.Requests(path).back().json.Text(); }
+};
+
+TEST_F(Withdrawal, ANewPlayerEarnsCoinsAndIsLedToTheFirstOne) {
+  InAnEarlierRun([&] {
+    StartAtLevel(2);
+    for (int video = 0; video < 3; ++video) {
+      Press("boxBtn");
+      game->WaitFor([] { return FindControl("btnGain") || FindControl("closeBtn"); });
+      Press(FindControl("btnGain") ? "btnGain" : "closeBtn");
+    }
+  });
+  Start();
+  Press("ClickRBWithDraw");
+  EXPECT_FALSE(FindControl("BtnWithdrawCash"));
+  Press("ClickOItem");
+  Press("BtnWithdrawCash");
+  EXPECT_TRUE(Record().IsTutorial_WithDraw());
+  EXPECT_EQ(Preferences::GetInt("realWithdrawTip"), 1);
+
+  game->Type(0, "ana@example.com");
+  Press(submit);
+  EXPECT_EQ(LastBody(obtain),
+            R"({"withdrawalType":1,"accountNo":"ana@example.com","email":"","fullName":"","documentType":"",)"
+            R"("documentId":"","customWithdrawalAmount":0,"paymentProviderId":1,"paymentProviderItemId":101})");
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash", "UIWithdrawSuccess"));
+  EXPECT_THAT(Properties("Cash"), ElementsAre(HasSubstr(R"("cashRevenue":0.005,"cashState":"cashRevenue_True")")));
+  Press("UIWithdrawSuccess/OnButtonClick");
+  EXPECT_THAT(game->OpenedLinks(), ElementsAre("https://example.com/boltfall/group"));
+  Press("Close");
+  EXPECT_THAT(TextsOf<UIRBWithdrawCash>(), IsSupersetOf({"BRL 0.12", "1200", "(0/1)"}));
+
+  Press("BtnRecord");
+  EXPECT_EQ(LastBody(history), R"({"pageNum":0,"pageSize":0,"status":2})");
+  EXPECT_THAT(TextsOf<CellRecord>(), IsSupersetOf({"5000 = 0.5", "BR/BRL", "In review"}));
+  Choose("Completed");
+  EXPECT_EQ(LastBody(history), R"({"pageNum":0,"pageSize":0,"status":1})");
+  EXPECT_TRUE(Shows("No withdrawals here yet") && !Shows("5000 = 0.5"));
+  Press("Close");
+  Press("BtnClose");
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
+  EXPECT_THAT(TextsOf<RpInfoRoot>(), IsSupersetOf({"1200", "BRL"}));
+}
+
+TEST_F(Withdrawal, AnotherCountryBringsItsCurrencyFlagAndProviders) {
+  OpenPage(3);
+  EXPECT_THAT(PicturesOf<UIRBWithdrawCash>(), ElementsAre("flag_br.png", "logo_leaf.png", "logo_bank.png"));
+  Press("OnButtonClickSwitch");
+  Choose("Russia/RU");
+  Press("Close");
+  Press("OnButtonClickSwitch");
+  server.Fail(changeCountry);
+  Press("OnButtonClickConfirm");
+  EXPECT_EQ(LastBody(changeCountry), R"({"countryCode":"BR"})") << "a choice that was given up came back";
+
+  server.Restore(changeCountry);
+  Choose("Indonesia/ID");
+  Press("OnButtonClickConfirm");
+  EXPECT_THAT(TextsOf<UIRBWithdrawCash>(), IsSupersetOf({"ID/IDR", "IDR 1240", "Demo Dompet", "Demo Ombak"}));
+  EXPECT_THAT(PicturesOf<UIRBWithdrawCash>(), ElementsAre("flag_id.png", "logo_wallet.png", "logo_wave.png"));
+  Choose("IDR 1000");
+  Press("btnWithdrawCash");
+  EXPECT_TRUE(FindLabel("+62"));
+  Press("Close");
+  Press("BtnClose");
+  EXPECT_THAT(TextsOf<RpInfoRoot>(), IsSupersetOf({"6200", "IDR"}));
+}
+
+TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
+  OpenPage(18);
+  Choose("Demo Banco");
+  Choose("BRL 2");
+  for (const char* amount : {"", "0", "-3", "1.5", "two", "99999999999"}) {
+    game->Type(0, amount);
+    ExpectRefusal("btnWithdrawCash", "whole number");
+  }
+  game->Type(0, "3");
+  Press("btnWithdrawCash");
+  EXPECT_THAT(PicturesOf<UIRBWithdraw>(), ElementsAre("logo_bank.png"));
+  game->Type(0, "key-7");
+  game->Type(2, "12345");
+  ExpectRefusal(submit, "fill in all");
+  game->Type(1, "Zoë <b>李</b>");
+  game->Type(2, "");
+  ExpectRefusal(submit, "fill in all");
+  game->Type(2, "12345");
+  Press("dropdown");
+  Press("option2");
+
+  server.Answer(obtain, Code("5000"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ExpectRefusal(submit, "Withdrawal fail");
+    EXPECT_EQ(LastBody(obtain),
+              R"({"withdrawalType":2,"accountNo":"key-7","email":"","fullName":"Zoë <b>李</b>","documentType":"PASSPORT",)"
+              R"("documentId":"12345","customWithdrawalAmount":3,"paymentProviderId":2,"paymentProviderItemId":204})");
+  }
+
+  Press("Close");
+  Choose("BRL 1");
+  Press("btnWithdrawCash");
+  Press(submit);
+  EXPECT_THAT(LastBody(obtain), HasSubstr(R"("documentType":"TAX_ID","documentId":"12345","customWithdrawalAmount":0)"));
+
+  game->Type(1, "");
+  Press("Close");
+  Choose("Demo Folha");
+  FillInFirstAmount();
+  Press(submit);
+  EXPECT_THAT(LastBody(obtain), HasSubstr(R"("fullName":"","documentType":"","documentId":"")"));
+}
+
+TEST_F(Withdrawal, ThePageRefusesWhatCannotBePaid) {
+  AmendData(info, R"({"udAmount": 0.7, "paymentProviders": [{"name": "<b>Pay</b>", "items": [
+      {"type": 1, "currencyCode": "X", "amount": 0.1, "coin": 1, "remainTimes": 0},
+      {"type": 1, "currencyCode": "X", "amount": 0.2, "remainTimes": -1},
+      {"type": 1, "currencyCode": "X", "amount": 0.7, "remainTimes": 1, "commissionSwitch": 1, "commissionAmount": 0.1},
+      {"type": 1, "currencyCode": "X", "amount": 0.6, "remainTimes": 1, "commissionSwitch": 1, "commissionAmount": 0.1}]}]})");
+  OpenPage(0);
+  EXPECT_TRUE(Shows("<b>Pay</b>"));
+  game->Tap(*FindLabel("X 0.1"));
+  ExpectRefusal("btnWithdrawCash", "choose an amount");
+  Choose("X 0.2");
+  ExpectRefusal("btnWithdrawCash", "No withdrawals of this amount");
+  Choose("X 0.7");
+  ExpectRefusal("btnWithdrawCash", "balance is too low");
+  Choose("X 0.6");
+  Choose("<b>Pay</b>");
+  ExpectRefusal("btnWithdrawCash", "choose an amount");
+  Choose("X 0.6");
+  Press("btnWithdrawCash");
+  EXPECT_TRUE(IsWindowOpen("UIRBWithdraw"));
+}
+
+TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
+  OpenPage(3);
+  FillInFirstAmount();
+  server.Answer(obtain, Json::Parse(R"({"code": "5000", "notice": {"msg": "Account closed"}})"));
+  Press(submit);
+  const auto toasts = UIManager::Instance->Object().GetAllBelow<UIRBMsgTip>();
+  ASSERT_THAT(toasts, SizeIs(2));
+  EXPECT_GT(toasts[0]->Object().WorldRect().min.y, toasts[1]->Object().WorldRect().max.y) << "the reason is covered";
+  game->Wait(2);
+  server.Fail(obtain);
+  ExpectRefusal(submit, "Withdrawal fail");
+  EXPECT_EQ(Record().udCoin(), 6200);
+  EXPECT_TRUE(FindLabel("ana@example.com"));
+  EXPECT_THAT(Properties("Cash"), ElementsAre(HasSubstr("_False"), HasSubstr("_False")));
+
+  // The page's own refresh fails, and the top bar is right all the same.
+  server.Restore(obtain);
+  server.Fail(info);
+  Press(submit);
+  EXPECT_THAT(TextsOf<RpInfoRoot>(), IsSupersetOf({"1200"}));
+}
+
+TEST_F(Withdrawal, IsSentOnceHoweverOftenTheButtonIsPressed) {
+  OpenPage(3);
+  FillInFirstAmount();
+  server.Hold(obtain);
+  for (int press = 0; press < 2; ++press) {
+    game->Press(submit);
+    Rewards().CloseLoading();
+    game->Wait(0.1);
+  }
+  const auto form = Root<UIRBWithdraw>().Get<UIRBWithdraw>();
+  server.Restore(obtain);
+  ASSERT_TRUE(game->WaitFor([] { return Shows("has been sent"); }));
+  form->OnButtonClickWithdrawal();
+  Settle();
+  EXPECT_THAT(server.Requests(obtain), SizeIs(1));
+}
+
+TEST_F(Withdrawal, SendsNothingWithTheEarningSwitchOff) {
+  AmendData("/st", R"({"earningSwitch": 0})");
+  AmendData(info, R"({"udAmount": 5})");
+  OpenPage(0);
+  FillInFirstAmount();
+  game->Press(submit);
+  game->Wait(1.9);
+  EXPECT_TRUE(IsWindowOpen("UIAdLoadingTip"));
+  EXPECT_TRUE(game->WaitFor([] { return Shows("not available right now"); }, 3.2));
+  EXPECT_TRUE(FindControl(submit));
+  EXPECT_THAT(server.Requests(obtain), IsEmpty());
+}
+
+TEST_F(Withdrawal, SaysWhatIsMissingAndDoesWithoutPictures) {
+  for (const char* picture : {"flag_br", "logo_bank"}) server.Fail(std::string("/pictures/") + picture + ".png");
+  OpenPage(0);
+  EXPECT_THAT(PicturesOf<UIRBWithdrawCash>(), ElementsAre("", "logo_leaf.png", ""));
+
+  for (const auto& [providers, note] : {std::pair{R"([{"name": "Solo"}])", "No amounts"}, {"[]", "no way to pay out"}}) {
+    Choose("BRL 0.5");
+    Press("BtnClose");
+    AmendData(info, std::string(R"({"paymentProviders": )") + providers + "}");
+    Press("RpInfoRoot/btnWithdraw");
+    EXPECT_TRUE(Shows(note) && !Shows("Demo Banco") && !Shows("BRL 0.5"));
+    ExpectRefusal("btnWithdrawCash", "choose an amount");
+    Press("BtnClose");
+    server.Restore(info);
+    Press("RpInfoRoot/btnWithdraw");
+  }
+}
+
+TEST_F(Withdrawal, APictureThatComesLateStaysOffTheReusedTab) {
+  server.Hold("/pictures/logo_bank.png");
+  StartWithVideos(0);
+  game->Press("RpInfoRoot/btnWithdraw");
+  for (const char* button : {"OnButtonClickSwitch", "OnButtonClickConfirm"}) {
+    game->Until(button);
+    game->Wait(0.4);
+    if (FindLabel("Russia/RU")) game->PressText("Russia/RU");
+    game->Press(button);
+  }
+  ASSERT_TRUE(game->WaitFor([] { return PicturesOf<UIRBWithdrawCash>().back() == "logo_card.png"; }));
+  server.Restore("/pictures/logo_bank.png");
+  Settle();
+  EXPECT_EQ(PicturesOf<UIRBWithdrawCash>().back(), "logo_card.png");
+}
+
+TEST_F(Withdrawal, ALongHistoryKeepsOnlyTheRowsInView) {
+  Json orders;
+  for (int i = 0; i < 1000; ++i) orders.Add(Json::Object({{"coin", i}, {"amount", 1}, {"status", 2}}));
+  AmendData(history, Json::Object({{"record", orders}}).Text());
+  OpenPage(0);
+  Press("BtnRecord");
+  EXPECT_TRUE(FindLabel("0 = 1"));
+  game->Drag({240, 900}, {240, 300});
+  EXPECT_FALSE(FindLabel("0 = 1"));
+  Root<RecyclingList>().Get<RecyclingList>()->SetNormalizedPosition({0, 1});
+  game->Step();
+  EXPECT_TRUE(FindLabel("999 = 1"));
+  EXPECT_LT(Root<RecyclingList>().GetAllBelow<CellRecord>(Search::All).size(), 14u);
+}
+
+TEST_F(Withdrawal, ALateAnswerDoesNotBringBackAClosedWindow) {
+  OpenPage(3);
+  server.Fail(history);
+  Press("BtnRecord");
+  EXPECT_TRUE(Shows("could not be loaded"));
+
+  const auto leaveBeforeTheAnswer = [&](const char* path, const std::function<void()>& ask) {
+    server.Restore(path);
+    server.Hold(path);
+    ask();
+    Rewards().CloseLoading();
+    game->Press("Close");
+    game->Wait(0.3);
+    server.Restore(path);
+    Settle();
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash")) << path;
+  };
+  leaveBeforeTheAnswer(history, [&] { game->PressText("Completed"); });
+  FillInFirstAmount();
+  leaveBeforeTheAnswer(obtain, [&] { game->Press(submit); });
+  EXPECT_THAT(TextsOf<UIRBWithdrawCash>(), IsSupersetOf({"1200"}));
+}
+
+TEST_F(Withdrawal, TheTutorialAlwaysLetsThePlayerGo) {
+  StartWithVideos(3);
+  Rewards().GetWithdrawalInfo();
+  Settle();
+  server.Fail(info);
+  Press("ClickRBWithDraw");
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
+
+  AmendData(info, R"({"paymentProviders": [{"items": [{"amount": 1, "remainTimes": 0}]}]})");
+  Press("RpInfoRoot/btnWithdraw");
+  Press("ClickOItem");
+  ExpectRefusal("BtnWithdrawCash", "No withdrawals of this amount");
+  EXPECT_FALSE(Record().IsTutorial_WithDraw());
+  Press("Close");
+  Press("BtnClose");
+
+  Record().SetIsTutorial_WithDraw(false);
+  AmendData(info, R"({"udAmount": 0.1})");
+  Press("RpInfoRoot/btnWithdraw");
+  Press("ClickOItem");
+  Press("BtnWithdrawCash");
+  EXPECT_TRUE(Shows("balance is too low") && Record().IsTutorial_WithDraw());
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash"));
+}
+
+TEST_F(Withdrawal, ThePlugInCanOpenAndCloseThePage) {
+  StartWithVideos(0);
+  TempAd::TempAdBridgeListenerProxy::ShowWithdrawLayer();
+  game->Until("BtnClose");
+  RewardUiSlots::closeWithdrawalPage();
+  Settle();
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
+}
+
+}  // namespace
