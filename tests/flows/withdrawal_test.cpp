@@ -135,11 +135,13 @@ TEST_F(Withdrawal, ANewPlayerEarnsCoinsAndIsLedToTheFirstOne) {
 
   game->Type(0, "ana@example.com");
   Press(submit);
-  EXPECT_EQ(LastBody(obtain),
-            R"({"withdrawalType":1,"accountNo":"ana@example.com","email":"","fullName":"","documentType":"",)"
-            R"("documentId":"","customWithdrawalAmount":0,"paymentProviderId":1,"paymentProviderItemId":101})");
+  EXPECT_EQ(
+      LastBody(obtain),
+      R"({"withdrawalType":1,"accountNo":"ana@example.com","email":"","fullName":"","documentType":"",)"
+      R"("documentId":"","customWithdrawalAmount":0,"paymentProviderId":1,"paymentProviderItemId":101})");
   EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash", "UIWithdrawSuccess"));
-  EXPECT_THAT(Properties("Cash"), ElementsAre(HasSubstr(R"("cashRevenue":0.005,"cashState":"cashRevenue_True")")));
+  EXPECT_THAT(Properties("Cash"),
+              ElementsAre(HasSubstr(R"("cashRevenue":0.005,"cashState":"cashRevenue_True")")));
   Press("UIWithdrawSuccess/OnButtonClick");
   EXPECT_THAT(game->OpenedLinks(), ElementsAre("https://example.com/boltfall/group"));
   Press("Close");
@@ -205,16 +207,18 @@ TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   server.Answer(obtain, Code("5000"));
   for (int attempt = 0; attempt < 2; ++attempt) {
     ExpectRefusal(submit, "Withdrawal fail");
-    EXPECT_EQ(LastBody(obtain),
-              R"({"withdrawalType":2,"accountNo":"key-7","email":"","fullName":"Zoë <b>李</b>","documentType":"PASSPORT",)"
-              R"("documentId":"12345","customWithdrawalAmount":3,"paymentProviderId":2,"paymentProviderItemId":204})");
+    EXPECT_EQ(
+        LastBody(obtain),
+        R"({"withdrawalType":2,"accountNo":"key-7","email":"","fullName":"Zoë <b>李</b>","documentType":"PASSPORT",)"
+        R"("documentId":"12345","customWithdrawalAmount":3,"paymentProviderId":2,"paymentProviderItemId":204})");
   }
 
   Press("Close");
   Choose("BRL 1");
   Press("btnWithdrawCash");
   Press(submit);
-  EXPECT_THAT(LastBody(obtain), HasSubstr(R"("documentType":"TAX_ID","documentId":"12345","customWithdrawalAmount":0)"));
+  EXPECT_THAT(LastBody(obtain),
+              HasSubstr(R"("documentType":"TAX_ID","documentId":"12345","customWithdrawalAmount":0)"));
 
   game->Type(1, "");
   Press("Close");
@@ -253,7 +257,8 @@ TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
   Press(submit);
   const auto toasts = UIManager::Instance->Object().GetAllBelow<UIRBMsgTip>();
   ASSERT_THAT(toasts, SizeIs(2));
-  EXPECT_GT(toasts[0]->Object().WorldRect().min.y, toasts[1]->Object().WorldRect().max.y) << "the reason is covered";
+  EXPECT_GT(toasts[0]->Object().WorldRect().min.y, toasts[1]->Object().WorldRect().max.y)
+      << "the reason is covered";
   game->Wait(2);
   server.Fail(obtain);
   ExpectRefusal(submit, "Withdrawal fail");
@@ -299,11 +304,13 @@ TEST_F(Withdrawal, SendsNothingWithTheEarningSwitchOff) {
 }
 
 TEST_F(Withdrawal, SaysWhatIsMissingAndDoesWithoutPictures) {
-  for (const char* picture : {"flag_br", "logo_bank"}) server.Fail(std::string("/pictures/") + picture + ".png");
+  for (const char* picture : {"flag_br", "logo_bank"})
+    server.Fail(std::string("/pictures/") + picture + ".png");
   OpenPage(0);
   EXPECT_THAT(PicturesOf<UIRBWithdrawCash>(), ElementsAre("", "logo_leaf.png", ""));
 
-  for (const auto& [providers, note] : {std::pair{R"([{"name": "Solo"}])", "No amounts"}, {"[]", "no way to pay out"}}) {
+  for (const auto& [providers, note] :
+       {std::pair{R"([{"name": "Solo"}])", "No amounts"}, {"[]", "no way to pay out"}}) {
     Choose("BRL 0.5");
     Press("BtnClose");
     AmendData(info, std::string(R"({"paymentProviders": )") + providers + "}");

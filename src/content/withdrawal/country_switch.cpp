@@ -26,7 +26,8 @@ SceneObject& CountryRow(SceneObject& parent) {
   auto& item = row.Add<SwitchItem>();
   Pin(Icon(row, "shapes/ring", radioSide, ui::creamLip), Anchor::Right, radioInset);
   auto& chosen = Hidden(Rim(row, "chosen", ui::blue.base)).Object();
-  Icon(Pin(Icon(chosen, "shapes/disc", radioSide, ui::blue.base), Anchor::Right, radioInset).Object(), "icons/tick", 38);
+  Icon(Pin(Icon(chosen, "shapes/disc", radioSide, ui::blue.base), Anchor::Right, radioInset).Object(),
+       "icons/tick", 38);
 
   item.iconCountry = Pin(PictureSlot(row, "flag", {114, 76}), Anchor::Left, {34, 0});
   item.countryTxt = Pin(LeftLabel(row, "name", {}, textWidth, 42), Anchor::TopLeft, {textLeft, 30});

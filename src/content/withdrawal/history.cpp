@@ -39,7 +39,9 @@ SceneObject& OrderRow(SceneObject& parent) {
   cell.money->color = ui::ink;
   Pin(*cell.money->Object().Parent(), Anchor::TopLeft, {rowInset, 30});
   cell.times = Pin(LeftLabel(row, "times", {}, 600, 32, ui::mutedInk), Anchor::BottomLeft, {rowInset, 30});
-  cell.country = Pin(Label(row, "country", {}, {.size = {statusSize.x, 0}, .fontSize = 32, .color = ui::mutedInk}), Anchor::BottomRight, {rowInset, 30});
+  cell.country =
+      Pin(Label(row, "country", {}, {.size = {statusSize.x, 0}, .fontSize = 32, .color = ui::mutedInk}),
+          Anchor::BottomRight, {rowInset, 30});
 
   // The switch clamps, so the two ends serve every status that the game does not know.
   auto& status = Pin(Group(row, "status", statusSize), Anchor::TopRight, {rowInset, 30});

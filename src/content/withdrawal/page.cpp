@@ -34,7 +34,8 @@ Text& SideBalance(SceneObject& card, Words title, float left) {
 void BuildBalances(SceneObject& root, Body& body) {
   auto& card = Pin(Card(root, "balances", {ui::pageRoom, balanceHeight}), Anchor::Top);
   body.goBalanceRoot = card;
-  Pin(LeftLabel(card, "title", "balance", 480, ui::smallText, ui::mutedInk), Anchor::TopLeft, {cardInset, 52});
+  Pin(LeftLabel(card, "title", "balance", 480, ui::smallText, ui::mutedInk), Anchor::TopLeft,
+      {cardInset, 52});
   BuildCountryButton(card, body);
   body.rnBalanceMoney = Pin(LeftLabel(card, "money", {}, cardRoom, 100), Anchor::TopLeft, {cardInset, 112});
   body.rnBalanceCoin = CoinCount(card, cardRoom, 40);
@@ -58,7 +59,9 @@ SceneObject& ProviderTab(SceneObject& parent) {
 SceneObject& Section(SceneObject& list, Words title, Vec2 cellSize, Words whenEmpty, Ref<SceneObject>& note) {
   auto& section = Column(list, "section", {.size = {ui::pageRoom, 0}, .spacing = 20});
   LeftLabel(section, "heading", std::move(title), ui::pageRoom - 20, 42);
-  note = Label(section, "note", std::move(whenEmpty), {.size = {ui::pageRoom - 20, 120}, .fontSize = 38, .color = ui::mutedInk}).Object();
+  note = Label(section, "note", std::move(whenEmpty),
+               {.size = {ui::pageRoom - 20, 120}, .fontSize = 38, .color = ui::mutedInk})
+             .Object();
   auto& grid = Grid(section, "grid", 2, cellSize);
   grid.Get<ContentSizeFitter>()->fitWidth = false;
   grid.SetSize({ui::pageRoom, 0});
@@ -88,7 +91,8 @@ void BuildAmountBar(SceneObject& footer, Body& body) {
   auto& fixed = Hidden(Plate(amount, "fixedAmount", amountFieldSize, ui::mist)).Object();
   body.curAmount = Fill(Label(fixed, "curAmount", {}, {.fontSize = 56}), Insets::All(28));
 
-  Pin(TextButton(footer, "btnWithdrawCash", "withdraw_button", {.size = {536, 156}}), Anchor::Right, {ui::margin, 0});
+  Pin(TextButton(footer, "btnWithdrawCash", "withdraw_button", {.size = {536, 156}}), Anchor::Right,
+      {ui::margin, 0});
 }
 
 }  // namespace

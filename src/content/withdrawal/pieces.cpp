@@ -24,7 +24,9 @@ SceneObject& ChosenLook(SceneObject& tile) {
 }
 
 /// The value is white on a chosen tile, and needs an outline to be read there.
-void OutlineValue(Text& value, bool isChosen) { value.outlineWidth = isChosen ? valueText * ui::textOutline : 0; }
+void OutlineValue(Text& value, bool isChosen) {
+  value.outlineWidth = isChosen ? valueText * ui::textOutline : 0;
+}
 
 void AddPrice(SceneObject& tile, UIWithdrawCashItem& item) {
   // The tile puts the price at fixed offsets from this point.
@@ -33,17 +35,24 @@ void AddPrice(SceneObject& tile, UIWithdrawCashItem& item) {
   item.Consume = price;
   item.coins = CoinCount(price, 300, 32);
   Pin(*item.coins->Object().Parent(), Anchor::Left);
-  item.remainTimes = Pin(Label(price, "remainTimes", {}, {.size = {120, 0}, .fontSize = 30, .color = ui::mutedInk, .alignment = Anchor::Right}), Anchor::Right);
+  item.remainTimes =
+      Pin(Label(price, "remainTimes", {},
+                {.size = {120, 0}, .fontSize = 30, .color = ui::mutedInk, .alignment = Anchor::Right}),
+          Anchor::Right);
 
-  item.ConsumeCoins = Pin(LeftLabel(tile, "ConsumeCoins", {}, 186, 24, ui::mutedInk), Anchor::BottomLeft, {tileInset, 14});
-  item.commission = Pin(Label(tile, "commission", {}, {.size = {236, 0}, .fontSize = 24, .color = ui::mutedInk, .alignment = Anchor::Right}),
-                        Anchor::BottomRight, {tileInset, 14});
+  item.ConsumeCoins =
+      Pin(LeftLabel(tile, "ConsumeCoins", {}, 186, 24, ui::mutedInk), Anchor::BottomLeft, {tileInset, 14});
+  item.commission =
+      Pin(Label(tile, "commission", {},
+                {.size = {236, 0}, .fontSize = 24, .color = ui::mutedInk, .alignment = Anchor::Right}),
+          Anchor::BottomRight, {tileInset, 14});
 }
 
 }  // namespace
 
 Text& LeftLabel(SceneObject& parent, std::string name, Words words, float width, int fontSize, Color color) {
-  return Label(parent, std::move(name), std::move(words), {.size = {width, 0}, .fontSize = fontSize, .color = color, .alignment = Anchor::Left});
+  return Label(parent, std::move(name), std::move(words),
+               {.size = {width, 0}, .fontSize = fontSize, .color = color, .alignment = Anchor::Left});
 }
 
 Text& CoinCount(SceneObject& parent, float width, int fontSize) {
@@ -66,10 +75,14 @@ UIWithdrawCashItem& AmountTileLook(SceneObject& parent, std::string name) {
   toggle.pressedScale = 0.97f;
   toggle.disabledTint = ui::usedUp;
 
-  item.txtValue = Pin(Label(tile, "txtValue", {}, {.size = {tileRoom, 0}, .fontSize = valueText}), Anchor::Center, {0, 20});
+  item.txtValue = Pin(Label(tile, "txtValue", {}, {.size = {tileRoom, 0}, .fontSize = valueText}),
+                      Anchor::Center, {0, 20});
   item.txtValue->outlineColor = ui::yellow.dark;
-  item.txtLeftTip = Pin(Label(tile, "txtLeftTip", {}, {.size = limitSize, .fontSize = 26}), Anchor::TopRight, limitInset);
-  item.typedMark = Pin(LeftLabel(tile, "typedMark", "own_amount", 310, 26, ui::blue.dark), Anchor::TopLeft, {tileInset, 21}).Object();
+  item.txtLeftTip =
+      Pin(Label(tile, "txtLeftTip", {}, {.size = limitSize, .fontSize = 26}), Anchor::TopRight, limitInset);
+  item.typedMark = Pin(LeftLabel(tile, "typedMark", "own_amount", 310, 26, ui::blue.dark), Anchor::TopLeft,
+                       {tileInset, 21})
+                       .Object();
   AddPrice(tile, item);
 
   toggle.onValueChanged.Bind(item, &UIWithdrawCashItem::RefrshColor);
@@ -78,7 +91,8 @@ UIWithdrawCashItem& AmountTileLook(SceneObject& parent, std::string name) {
 }
 
 Button& HistoryButton(SceneObject& bar, std::string name) {
-  return Pin(TextButton(bar, std::move(name), "history", {ui::blue, {224, 104}}), Anchor::Right, {ui::margin, 0});
+  return Pin(TextButton(bar, std::move(name), "history", {ui::blue, {224, 104}}), Anchor::Right,
+             {ui::margin, 0});
 }
 
 SceneObject& Footer(SceneObject& body) {

@@ -41,7 +41,8 @@ void BuildButtonStep(SceneObject& step, UIGuideTutorial& tutorial) {
   auto& spot = Group(step, "spot");
   spot.Add<OnWithdrawButton>();
   Icon(spot, "shapes/glow", 440, ui::gold);
-  Bound(TextButton(spot, "ClickRBWithDraw", "withdraw_button", {ui::green, {236, 106}}), tutorial, &UIGuideTutorial::ClickRBWithDraw);
+  Bound(TextButton(spot, "ClickRBWithDraw", "withdraw_button", {ui::green, {236, 106}}), tutorial,
+        &UIGuideTutorial::ClickRBWithDraw);
   Finger(spot, {50, -36});
 }
 
@@ -75,7 +76,8 @@ void BuildWithdrawalTutorial(SceneObject& root) {
   tutorial.mask->Add<Image>().color = ui::clear;
   tutorial.rnBalanceCoin = Hidden(Label(root, "rnBalanceCoin"));
   tutorial.rnBalanceMoney = Hidden(Label(root, "rnBalanceMoney"));
-  Bound(Pin(LinkButton(root, "Close", "skip", ui::paleInk), Anchor::Bottom, {0, 360}), tutorial, &UIGuideTutorial::Close);
+  Bound(Pin(LinkButton(root, "Close", "skip", ui::paleInk), Anchor::Bottom, {0, 360}), tutorial,
+        &UIGuideTutorial::Close);
 }
 
 }  // namespace content

@@ -87,7 +87,8 @@ void UIGuideTutorial::BtnWithdrawCash() {
   if (info.udAmount >= item.amount) {
     rnBalanceCoin->text = std::to_string(info.udCoin);
     rnBalanceMoney->text = CashText(info.currencyCode, info.udAmount);
-    UIManager::Instance->OpenWindow<UIRBWithdraw>()->Init(*rnBalanceMoney, *rnBalanceCoin, *provider, item, info.countryCode, 0);
+    UIManager::Instance->OpenWindow<UIRBWithdraw>()->Init(*rnBalanceMoney, *rnBalanceCoin, *provider, item,
+                                                          info.countryCode, 0);
   } else {
     UIRBTipsCtr::ShowLocalised("no_coins");
   }

@@ -33,7 +33,8 @@ void CountryPicture::ShowFlag(const std::string& url, const std::string& country
 void CountryPicture::ShowLogo(const std::string& url, const std::string& countryCode, bool mayDownload) {
   wantedUrl = url;
   sprite = CachedLogo(url, countryCode);
-  if (!sprite && !url.empty() && mayDownload) OSGameManager::I->StartLoadCountryIconPay(url, countryCode, Receiver());
+  if (!sprite && !url.empty() && mayDownload)
+    OSGameManager::I->StartLoadCountryIconPay(url, countryCode, Receiver());
 }
 
 void CountryPicture::Paint(Painter& painter) {

@@ -17,8 +17,9 @@ void UISwitchRegin::Init(const ChangeCountryListData& countries, const std::stri
   withdrawalInfoResponseDatas.clear();
   cancellationToken1 = this;
 
-  FillReusedChildren<SwitchItem>(*content, *itemPre, countries.detail,
-                                 [](SwitchItem& row, const ChangeCountryData& country, int) { row.Init(country); });
+  FillReusedChildren<SwitchItem>(
+      *content, *itemPre, countries.detail,
+      [](SwitchItem& row, const ChangeCountryData& country, int) { row.Init(country); });
   Preselect();
   Object().SetActive(true);
   Object().Get<UIPopAnimate>()->PopStart();
@@ -58,7 +59,8 @@ Task<> UISwitchRegin::ChangeCountry() {
   const int opening = timesClosed;
   OSGameManager::I->OpenLoading();
   const auto answer = co_await HttpHandleManager::I()->ChangeCountry({.countryCode = curToChangeCountryCode});
-  if (!OSGameManager::I->HandlePublicResponse(answer, true)) co_return Log::Info("The country was not changed");
+  if (!OSGameManager::I->HandlePublicResponse(answer, true))
+    co_return Log::Info("The country was not changed");
   GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::ChangeCountryRefresh);
   if (opening == timesClosed) Close();
 }

@@ -60,7 +60,8 @@ int UIRBWithdraw::GetInputTypeNum(const std::string& inputType) {
 }
 
 void UIRBWithdraw::Init(const Text& balanceMoney, const Text& balanceCoin, const PaymentProviders& provider,
-                        const PaymentProviderItem& item, const std::string& countryCode, int customWithdrawalAmount) {
+                        const PaymentProviderItem& item, const std::string& countryCode,
+                        int customWithdrawalAmount) {
   ++timesOpened;
   isClosed = false;
   Object().Get<UIPopAnimate>()->PopStart();
@@ -73,7 +74,8 @@ void UIRBWithdraw::Init(const Text& balanceMoney, const Text& balanceCoin, const
   rnBalanceCoin->text = balanceCoin.text;
   icon->ShowLogo(provider.logoUrl, countryCode);
   payName->text = provider.name;
-  amountText->text = customAmount > 0 ? CashText(item.currencyCode, customAmount) : CashText(item.currencyCode, item.amount);
+  amountText->text =
+      customAmount > 0 ? CashText(item.currencyCode, customAmount) : CashText(item.currencyCode, item.amount);
   if (phonePrefixes.contains(item.currencyCode)) phoneNum->text = phonePrefixes.at(item.currencyCode);
   ShowRows();
 }
@@ -104,8 +106,9 @@ void UIRBWithdraw::BtnWithdrawalRecord() { UIManager::Instance->OpenWindow<UIWit
 void UIRBWithdraw::Close(bool isTrue) {
   isClosed = true;
   Object().Get<UIPopAnimate>()->PopEnd({this, [isTrue] {
-    if (isTrue) UIManager::Instance->OpenWindow<UIWithdrawSuccess>()->Init();
-  }});
+                                          if (isTrue)
+                                            UIManager::Instance->OpenWindow<UIWithdrawSuccess>()->Init();
+                                        }});
 }
 
 void UIRBWithdraw::ShowRows() {
@@ -114,7 +117,8 @@ void UIRBWithdraw::ShowRows() {
   for (const auto& row : accountTypeRoot->Children()) row->SetActive(false);
   m_inputTypeNum = GetInputTypeNum(wanted.accountNo.inputType);
   ShowLabelled(accountTypeRoot->Child(m_inputTypeNum), wanted.accountNo.displayText);
-  if (wanted.fullName.require == required) ShowLabelled(accountTypeRoot->Child(FullNameRow), wanted.fullName.displayText);
+  if (wanted.fullName.require == required)
+    ShowLabelled(accountTypeRoot->Child(FullNameRow), wanted.fullName.displayText);
   if (wanted.document.require == required) ShowDocumentRows(wanted.document);
   GetRequestValue();
 }

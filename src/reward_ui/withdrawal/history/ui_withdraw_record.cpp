@@ -26,7 +26,9 @@ void UIWithdrawRecord::OnTabChange(int index) {
   Refresh();
 }
 
-void UIWithdrawRecord::OnRefreshTab(SceneObject& tab, bool selected) { tab.FindChild("line")->SetActive(selected); }
+void UIWithdrawRecord::OnRefreshTab(SceneObject& tab, bool selected) {
+  tab.FindChild("line")->SetActive(selected);
+}
 
 void UIWithdrawRecord::Refresh() {
   RefreshTab();
@@ -38,14 +40,16 @@ void UIWithdrawRecord::RefreshTab() {
   groupTab->curIndex = curPage;
   tabs.FillChild(std::ssize(TabNames));
   groupTab->Init();
-  tabs.ForEachChild([this](int i, SceneObject& tab) { tab.FindChild("Txt")->Get<Text>()->text = TabNames.at(i); });
+  tabs.ForEachChild(
+      [this](int i, SceneObject& tab) { tab.FindChild("Txt")->Get<Text>()->text = TabNames.at(i); });
 }
 
 Task<> UIWithdrawRecord::RefreshPage(int page) {
   const int request = ++latestRequest;
   Log::Info("History tab {}", page);
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await HttpHandleManager::I()->WithdrawalRecord({.status = page == 0 ? OrderStatus::underReview : page});
+  const auto answer = co_await HttpHandleManager::I()->WithdrawalRecord(
+      {.status = page == 0 ? OrderStatus::underReview : page});
   const bool isGood = OSGameManager::I->HandlePublicResponse(answer, true);
   if (request != latestRequest) co_return;
 

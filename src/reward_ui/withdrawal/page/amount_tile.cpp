@@ -14,7 +14,8 @@ constexpr Color unreadableColor{0.705f, 0.705f, 0.705f, 1};
 }  // namespace
 
 Color AmountTile::htmlToColor(const std::string& hex) {
-  const bool isColor = hex.size() == 7 && hex[0] == '#' && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == hex.npos;
+  const bool isColor =
+      hex.size() == 7 && hex[0] == '#' && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == hex.npos;
   return isColor ? OrvixUtils::ColorExtend::FromHex(hex) : unreadableColor;
 }
 

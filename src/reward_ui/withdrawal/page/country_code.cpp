@@ -9,7 +9,8 @@
 
 namespace Events = OrvixEvents_OS::OSEvents;
 
-void CountryCode::FillTabs(SceneObject& parent, const SceneObject& source, const WithdrawalInfoData& info, int chosen) {
+void CountryCode::FillTabs(SceneObject& parent, const SceneObject& source, const WithdrawalInfoData& info,
+                           int chosen) {
   FillReusedChildren<CountryCode>(parent, source, info.paymentProviders,
                                   [&](CountryCode& tab, const PaymentProviders& provider, int place) {
                                     tab.Init(info.countryCode, provider.name, provider.logoUrl, place);
@@ -17,7 +18,8 @@ void CountryCode::FillTabs(SceneObject& parent, const SceneObject& source, const
                                   });
 }
 
-void CountryCode::Init(const std::string& countryCode, const std::string& name, const std::string& url, int place) {
+void CountryCode::Init(const std::string& countryCode, const std::string& name, const std::string& url,
+                       int place) {
   RefreshIcon(url, countryCode);
   countryTxt->text = name;
   index = place;
@@ -37,6 +39,10 @@ Routine CountryCode::LoadLoadCountryIcon(std::string url) {
   OSGameManager::I->CacheCountryTexture.push_back(picture);
 }
 
-void CountryCode::OnEnable() { GlobalEvent::AddListener(Events::LoadLoadCountryIcon, this, &CountryCode::RefresSprite); }
+void CountryCode::OnEnable() {
+  GlobalEvent::AddListener(Events::LoadLoadCountryIcon, this, &CountryCode::RefresSprite);
+}
 
-void CountryCode::OnDisable() { GlobalEvent::RemoveListener(Events::LoadLoadCountryIcon, this, &CountryCode::RefresSprite); }
+void CountryCode::OnDisable() {
+  GlobalEvent::RemoveListener(Events::LoadLoadCountryIcon, this, &CountryCode::RefresSprite);
+}

@@ -22,7 +22,8 @@ class CountryCode : public Component {
   Ref<OrvixUI::UIFrameIndex> uIFrameIndex;
 
   /// One tab under `parent` for each provider, the one at `chosen` marked.
-  static void FillTabs(SceneObject& parent, const SceneObject& source, const WithdrawalInfoData& info, int chosen);
+  static void FillTabs(SceneObject& parent, const SceneObject& source, const WithdrawalInfoData& info,
+                       int chosen);
 
   void Init(const std::string& countryCode, const std::string& name, const std::string& url, int place);
   void RefreshIcon(const std::string& url, const std::string& countryCode);

@@ -45,4 +45,6 @@ void UIWithdrawCashItem::ShowPrice() {
   Consume->SetLocalPosition(isCharged ? raisedPricePosition : pricePosition);
 }
 
-void UIWithdrawCashItem::ColorLeftTip(bool isOn) { txtLeftTip->color = Color::Hex(isOn ? 0xffffff : 0x637380); }
+void UIWithdrawCashItem::ColorLeftTip(bool isOn) {
+  txtLeftTip->color = Color::Hex(isOn ? 0xffffff : 0x637380);
+}

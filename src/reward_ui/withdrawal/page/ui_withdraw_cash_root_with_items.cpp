@@ -28,7 +28,8 @@ constexpr int fixedAmountChild = 1;
 /// To seven digits, as the amounts are shown: in floats 0.1 + 0.6 is more than a balance of 0.7.
 float CashNeeded(const PaymentProviderItem& item) {
   const float sum = item.amount + (item.commissionSwitch == 1 ? item.commissionAmount : 0);
-  return item.commissionSwitch == 1 ? NumberText::TryParse<float>(NumberText::Format(sum)).value_or(sum) : sum;
+  return item.commissionSwitch == 1 ? NumberText::TryParse<float>(NumberText::Format(sum)).value_or(sum)
+                                    : sum;
 }
 
 /// True when the answer was good, and its list has been stored.
@@ -128,8 +129,9 @@ void UIWithdrawCashRootWithItems::BtnWithdrawCash() {
     typedAmount = NumberText::TryParse<int>(customWithdrawalAmountInput->Value()).value_or(0);
     if (typedAmount <= 0) return UIRBTipsCtr::ShowLocalised("amount_not_whole");
   }
-  UIManager::Instance->OpenWindow<UIRBWithdraw>()->Init(*rnBalanceMoney, *rnBalanceCoin, *GetSelectWithDrawPaymentProvidersData(),
-                                                        *item, Shown().countryCode, typedAmount);
+  UIManager::Instance->OpenWindow<UIRBWithdraw>()->Init(*rnBalanceMoney, *rnBalanceCoin,
+                                                        *GetSelectWithDrawPaymentProvidersData(), *item,
+                                                        Shown().countryCode, typedAmount);
 }
 
 void UIWithdrawCashRootWithItems::OnBtnClick(Button& button) {
@@ -166,12 +168,14 @@ void UIWithdrawCashRootWithItems::OnStart() { UIManager::Instance->AddBtnListene
 
 bool UIWithdrawCashRootWithItems::OnMessage(const Message& message) {
   return message.Call("OnBtnClick", this, &UIWithdrawCashRootWithItems::OnBtnClick) ||
-         message.Call("ReceiveMessageRefreshList", this, &UIWithdrawCashRootWithItems::ReceiveMessageRefreshList);
+         message.Call("ReceiveMessageRefreshList", this,
+                      &UIWithdrawCashRootWithItems::ReceiveMessageRefreshList);
 }
 
 void UIWithdrawCashRootWithItems::ShowTiles(const PaymentProviders& provider) {
   if (const auto chosen = GetSelectItem()) chosen->GetToggle().SetOn(false);
-  FillReusedChildren<UIWithdrawCashItem>(*goContent_trans, *goItem, provider.items,
+  FillReusedChildren<UIWithdrawCashItem>(
+      *goContent_trans, *goItem, provider.items,
       [&](UIWithdrawCashItem& tile, const PaymentProviderItem& item, int) { tile.Init(provider, item); });
   noItemsNote->SetActive(provider.items.empty());
   // What was typed was meant for another provider or currency, or has been withdrawn.
@@ -180,5 +184,6 @@ void UIWithdrawCashRootWithItems::ShowTiles(const PaymentProviders& provider) {
 
 void UIWithdrawCashRootWithItems::OpenCountrySwitch() {
   Log::Info("The country switch opens in {}", Shown().countryCode);
-  UIManager::Instance->OpenWindow<UISwitchRegin>(false)->Init(OSGameManager::I->changeCountryListData, Shown().countryCode);
+  UIManager::Instance->OpenWindow<UISwitchRegin>(false)->Init(OSGameManager::I->changeCountryListData,
+                                                              Shown().countryCode);
 }
