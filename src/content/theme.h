@@ -33,9 +33,9 @@ inline constexpr std::array woods = {
     Wood{"walnut", Color::Hex(0x9c6c4c)}, Wood{"birch", Color::Hex(0xfff6e6)},
     Wood{"amber", Color::Hex(0xffc45e)},  Wood{"cherry", Color::Hex(0xf5917e)},
     Wood{"moss", Color::Hex(0xaedb8c)},   Wood{"teal", Color::Hex(0x8fd9d8)},
-    Wood{"plum", Color::Hex(0xc4aeea)},   Wood{"slate", Color::Hex(0x7583b8)}};
+    Wood{"plum", Color::Hex(0xc4aeea)},   Wood{"slate", Color::Hex(0x8c99c9)}};
 /// Each layer behind the front one is this much darker.
-inline constexpr float layerShade = 0.035f;
+inline constexpr float layerShade = 0.03f;
 inline constexpr float layerSpacing = 0.8f;
 inline constexpr float barWidth = 1.1f;
 inline constexpr float barThickness = 0.3f;

@@ -14,7 +14,7 @@ constexpr int nearEnough = 2;
 /// Of a hundred trials.
 int WantedWins(int number, Drawing::Pace pace) {
   if (number <= lastLessonLevel) return 100;
-  const int losses = 2 + 34 * (number - lastLessonLevel) / (LevelConfig::templateCount - lastLessonLevel);
+  const int losses = 2 + 26 * (number - lastLessonLevel) / (LevelConfig::templateCount - lastLessonLevel);
   if (pace == Drawing::Pace::Easy) return 100 - losses / 2;
   return 100 - losses - (pace == Drawing::Pace::Hard ? 6 : 0);
 }

@@ -2,6 +2,7 @@
 
 #include "content/theme.h"
 #include "engine/canvas/canvases.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/render/camera.h"
 #include "game/play/game_manager.h"
@@ -28,10 +29,10 @@ BoardView::Screw LookAt(ScrewItem& screw, const Camera& camera) {
   const SceneObject& bar = screw.HingerJoint()->ConnectedBody()->Object();
   const Vec3 middle = screw.Object().Position();
   const auto pixelAt = [&](Vec2 offset) {
-    return glm::round(Vec2(camera.WorldToScreen(middle + Vec3(offset, 0))));
+    return glm::round(Vec2(camera.WorldToScreen(middle + Vec3(offset, 0) * screw.Object().LocalScale())));
   };
 
-  BoardView::Screw seen{screw.TypeColor(), FlipY(pixelAt({})), false, bar.InstanceId(), bar.Position().z};
+  BoardView::Screw seen{screw.TypeColor(), FlipY(pixelAt({})), false, bar.InstanceId()};
   for (const Vec2 offset : {Vec2(),
                             {edge, 0},
                             {-edge, 0},
@@ -77,11 +78,24 @@ bool BoardView::HasLevel() { return static_cast<bool>(Level()); }
 
 bool BoardView::IsLocked() { return !GameManager::Instance || GameManager::Instance->cantClick; }
 
+std::vector<BoardView::Bar> BoardView::Bars() {
+  std::vector<Bar> bars;
+  if (!HasLevel()) return bars;
+  for (const auto& item : Level()->GetAllBelow<BarItem>()) {
+    const SceneObject& bar = item->Object();
+    const Vec3 size = bar.Get<BoxCollider>()->size;
+    const auto layer = static_cast<int>(std::lround(-bar.LocalPosition().z / theme::board::layerSpacing));
+    bars.push_back({bar.InstanceId(),
+                    {layer, bar.ToWorld({-size.x / 2, 0, 0}), bar.ToWorld({size.x / 2, 0, 0})},
+                    size.y * bar.LocalScale().y});
+  }
+  return bars;
+}
+
 std::vector<Vec3> BoardView::BarEnds() {
   std::vector<Vec3> ends;
-  if (!HasLevel()) return ends;
-  for (const auto& bar : Level()->GetAllBelow<BarItem>()) {
-    for (const float side : {-1.0f, 1.0f}) ends.push_back(bar->Object().ToWorld({side, 0, 0}));
+  for (const Bar& bar : Bars()) {
+    for (const Vec2 end : {bar.line.from, bar.line.to}) ends.emplace_back(end, 0);
   }
   return ends;
 }

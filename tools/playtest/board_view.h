@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/levels/level_data.h"
 #include "engine/core/math.h"
 #include "game/puzzle/type_color.h"
 
@@ -24,8 +25,13 @@ struct BoardView {
     bool free;
     /// Equal for the screws of one bar.
     std::uint64_t bar;
-    /// Of its bar; smaller is nearer the player.
-    float depth;
+  };
+
+  struct Bar {
+    std::uint64_t id;
+    /// Its ends in the world and its layer; no holes.
+    BarData line;
+    float width;
   };
 
   /// The open ones, current first.
@@ -42,6 +48,9 @@ struct BoardView {
 
   static bool HasLevel();
   static bool IsLocked();
+
+  /// The outlines of those that have not yet dropped out of the game.
+  static std::vector<Bar> Bars();
 
   /// Where the bars are, to tell whether they have come to rest.
   static std::vector<Vec3> BarEnds();

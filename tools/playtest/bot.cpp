@@ -1,5 +1,6 @@
 #include "playtest/bot.h"
 
+#include <map>
 #include <optional>
 
 #include "engine/core/clock.h"
@@ -8,6 +9,7 @@
 #include "playtest/board_view.h"
 #include "playtest/driver.h"
 #include "playtest/screen_view.h"
+#include "playtest/tactics.h"
 
 namespace playtest {
 namespace {
@@ -51,6 +53,7 @@ class Bot {
     view = BoardView::Look();
     if (screwsLeft != view.screws.size()) lastProgress = Clock::Now();
     screwsLeft = view.screws.size();
+    for (const auto& box : view.boxes) boxesLeftWhenSeen[box.color] = view.boxesLeft;
     std::erase_if(view.screws, [](const Screw& screw) { return !screw.free; });
     if (const auto screw = Choose()) game.Tap(screw->point);
   }
@@ -61,13 +64,13 @@ class Bot {
 
     auto fitting = view.screws;
     std::erase_if(fitting, [this](const Screw& screw) { return !Fits(screw); });
-    if (!fitting.empty())
-      return std::ranges::max(fitting, {}, [this](const Screw& screw) { return Loosening(screw); });
+    // A bar that still swings or falls may uncover something better than a screw to store.
+    if (fitting.empty() && !barsRest && Clock::Now() - lastProgress < longestWaitForBars) return std::nullopt;
 
-    // A bar that still swings or falls may uncover something better.
-    if (!barsRest && Clock::Now() - lastProgress < longestWaitForBars) return std::nullopt;
-    return std::ranges::max(view.screws, {},
-                            [this](const Screw& screw) { return Loosening(screw) + Company(screw); });
+    const Tactics tactics(BoardView::Bars(), view.screws);
+    const auto worth = [&](const Screw& screw) { return tactics.WorthOfLoosening(screw.bar); };
+    if (!fitting.empty()) return std::ranges::max(fitting, {}, worth);
+    return std::ranges::max(view.screws, {}, [&](const Screw& screw) { return worth(screw) * Readiness(screw.color); });
   }
 
   static bool HasRoom(const BoardView::Box& box) { return box.filled < BoxItem::slotCount; }
@@ -77,19 +80,19 @@ class Bot {
                                [&](const auto& box) { return box.color == screw.color && HasRoom(box); });
   }
 
-  /// Bars near the front hide the most, and those with few screws in sight come off soonest.
-  float Loosening(const Screw& screw) const {
-    return -screw.depth - static_cast<float>(std::ranges::count(view.screws, screw.bar, &Screw::bar));
-  }
-
-  /// Stored screws of one colour leave together.
-  float Company(const Screw& screw) const {
-    return static_cast<float>(std::ranges::count(view.storage, screw.color) % BoxItem::slotCount);
+  /// The longer a colour has had no box, the sooner its stored screws should leave.
+  float Readiness(TypeColor color) const {
+    constexpr int wholeRound = 4;
+    constexpr float gainPerBox = 0.15f;
+    const auto seen = boxesLeftWhenSeen.find(color);
+    const int boxesSince = seen == boxesLeftWhenSeen.end() ? wholeRound : seen->second - view.boxesLeft;
+    return 1 + gainPerBox * static_cast<float>(std::min(boxesSince, wholeRound));
   }
 
   Driver& game;
   BoardView view;
   std::optional<Outcome> outcome;
+  std::map<TypeColor, int> boxesLeftWhenSeen;
   std::size_t screwsLeft = 0;
   double lastProgress = Clock::Now();
   bool barsRest = true;
