@@ -2,6 +2,6 @@
 
 #include "drawing.h"
 
-/// Gives level `number`, which has its holes, an order of boxes that makes it about as hard as its place in
-/// the game and its drawing's pace call for.
-void OrderBoxes(LevelData& level, int number, const Drawing& drawing);
+/// The drawing's colours in turn, which is the kindest order, and then stirred as often as it asks. No colour
+/// follows itself. `seed` picks the colours and the swaps.
+std::vector<TypeColor> OrderBoxes(const Drawing& drawing, int boxes, int seed);

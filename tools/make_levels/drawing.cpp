@@ -53,7 +53,6 @@ class FigureReader {
     words >> word;
     if (word == "loop") return Path(true);
     if (word == "ring") return Ring();
-    if (word == "arc") return Arc();
     if (word == "mirror") return Multiply(Read(), 2, [](Point p, int) { return Point(-p.x, p.y); });
     if (word == "flip") return Multiply(Read(), 2, [](Point p, int) { return Point(p.x, -p.y); });
     if (word == "repeat") return Repeat();
@@ -69,7 +68,11 @@ class FigureReader {
     return number;
   }
 
-  int Count() { return static_cast<int>(Number()); }
+  int Count() {
+    const auto count = static_cast<int>(Number());
+    if (count < 2) throw std::runtime_error("a count is 2 or more");
+    return count;
+  }
 
   Point Place() {
     const double x = Number();
@@ -87,23 +90,13 @@ class FigureReader {
     return figure;
   }
 
-  Figure Chords(int count, double radius, double from, double to) {
-    const auto corner = [&](int i) { return radius * Direction(from + (to - from) * i / count); };
-    Figure figure(1);
-    for (int i = 0; i < count; ++i) figure[0].push_back({corner(i), corner(i + 1)});
-    return figure;
-  }
-
   Figure Ring() {
     const int sides = Count();
-    const double from = -90 - 180.0 / sides;
-    return Chords(sides, Number(), from, from + 360);
-  }
-
-  Figure Arc() {
-    const int count = Count();
-    const double radius = Number(), from = Number();
-    return Chords(count, radius, from, Number());
+    const double radius = Number();
+    const auto corner = [&](int i) { return radius * Direction(360 * (i - 0.5) / sides - 90); };
+    Figure figure(1);
+    for (int i = 0; i < sides; ++i) figure[0].push_back({corner(i), corner(i + 1)});
+    return figure;
   }
 
   Figure Repeat() {
@@ -153,13 +146,13 @@ void AddStrokes(Drawing& drawing, const std::string& text, int line) {
 
 Drawing ParseHeading(const std::string& text) {
   static const std::regex form(
-      R"(level ([A-Za-z' -]+), (\d+) screws in ([2-5])(?:, scale ([\d.]+))?(?:, (easy|hard))?)");
+      R"(level ([A-Za-z' -]+), (\d+) screws in ([2-5])(?:, scale ([\d.]+))?(?:, stirred (\d+))?)");
   std::smatch fields;
   if (!std::regex_match(text, fields, form))
-    throw std::runtime_error("expected: level NAME, N screws in COLOURS[, scale S][, easy|hard]");
+    throw std::runtime_error("expected: level NAME, N screws in COLOURS[, scale S][, stirred N]");
   Drawing drawing{.name = fields[1], .screws = std::stoi(fields[2]), .colors = std::stoi(fields[3])};
   if (fields[4].matched) drawing.scale = std::stof(fields[4]);
-  if (fields[5].matched) drawing.pace = fields[5] == "easy" ? Drawing::Pace::Easy : Drawing::Pace::Hard;
+  if (fields[5].matched) drawing.stirs = std::stoi(fields[5]);
   return drawing;
 }
 

@@ -16,12 +16,10 @@ struct Stroke {
 
 /// A board as its designer wrote it down. README.md in this folder describes the text.
 struct Drawing {
-  enum class Pace { Easy, Even, Hard };
-
   std::string name;
   int screws = 0;
   int colors = 0;
-  Pace pace = Pace::Even;
+  int stirs = 0;
   float scale = 1;
   std::vector<Stroke> strokes;
 };

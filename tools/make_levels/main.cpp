@@ -7,9 +7,9 @@
 
 #include "boxes.h"
 #include "content/theme.h"
+#include "game/puzzle/box_item.h"
 #include "holes.h"
 #include "layers.h"
-#include "trial.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ LevelData MakeLevel(Drawing drawing, int number) try {
     level.bars.insert(level.bars.end(), stroke.copies.begin(), stroke.copies.end());
   // Front to back, so that nothing covers the first hole.
   std::ranges::stable_sort(level.bars, std::greater(), &BarData::layer);
-  OrderBoxes(level, number, drawing);
+  level.boxes = OrderBoxes(drawing, level.HoleCount() / BoxItem::slotCount, number);
   if (const auto fault = level.FindFault()) throw std::runtime_error(*fault);
   return level;
 } catch (const std::runtime_error& fault) {
@@ -57,8 +57,8 @@ void Write(const LevelData& level, int number, const fs::path& folder) {
   const fs::path path = folder / fmt::format("Level_{}.json", number);
   std::ofstream file(path, std::ios::binary);
   if (!(file << TextOf(level)).flush()) throw std::runtime_error("cannot write " + path.string());
-  fmt::print("{:2} {:16} {:2} screws, {:2} bars, {} layers, {:3} % won in trials\n", number, level.name,
-             level.HoleCount(), level.bars.size(), level.bars.front().layer + 1, WinsInAHundred(level));
+  fmt::print("{:2} {:16} {:2} screws, {:2} bars, {} layers\n", number, level.name,
+             level.HoleCount(), level.bars.size(), level.bars.front().layer + 1);
 }
 
 void MakeAll(const fs::path& drawings, const fs::path& folder) {
