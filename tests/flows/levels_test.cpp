@@ -62,7 +62,8 @@ TEST_P(EveryShape, TheBoardLiesBetweenTheStorageRowAndTheProps) {
   setup.size = {width, width * GetParam() / 9};
   StartAtLevel(2);
   const SceneObject& board = *Table().FindChild("Bars");
-  const Rect area{OnScreen(board.ToWorld({LevelData::area.min, 0})), OnScreen(board.ToWorld({LevelData::area.max, 0}))};
+  const Rect area{OnScreen(board.ToWorld({LevelData::area.min, 0})),
+                  OnScreen(board.ToWorld({LevelData::area.max, 0}))};
   const SceneObject& storage = GameManager::Instance->HoleStorageController()->Object();
 
   EXPECT_GT(area.min.x, 0);

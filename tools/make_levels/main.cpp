@@ -57,8 +57,8 @@ void Write(const LevelData& level, int number, const fs::path& folder) {
   const fs::path path = folder / fmt::format("Level_{}.json", number);
   std::ofstream file(path, std::ios::binary);
   if (!(file << TextOf(level)).flush()) throw std::runtime_error("cannot write " + path.string());
-  fmt::print("{:2} {:16} {:2} screws, {:2} bars, {} layers\n", number, level.name,
-             level.HoleCount(), level.bars.size(), level.bars.front().layer + 1);
+  fmt::print("{:2} {:16} {:2} screws, {:2} bars, {} layers\n", number, level.name, level.HoleCount(),
+             level.bars.size(), level.bars.front().layer + 1);
 }
 
 void MakeAll(const fs::path& drawings, const fs::path& folder) {

@@ -57,11 +57,8 @@ BoardView BoardView::Look() {
   BoardView view;
   if (!HasLevel()) return view;
 
-  const auto row = GameManager::Instance->BoxController();
-  for (const auto& box : {row->CurrentBox(), row->secendCurBox}) {
-    if (box) view.boxes.push_back({box->TypeColor(), box->TakenSlots(), box->isAlPack});
-  }
-  view.boxesLeft = static_cast<int>(row->_listBoxes.size());
+  view.boxes = OpenBoxes();
+  view.boxesLeft = static_cast<int>(GameManager::Instance->BoxController()->_listBoxes.size());
 
   for (const auto& hole : GameManager::Instance->HoleStorageController()->Holes()) {
     view.storage.push_back(hole->ScrewItem() ? hole->ScrewItem()->TypeColor() : TypeColor::NONE);
@@ -72,6 +69,16 @@ BoardView BoardView::Look() {
     if (screw->HingerJoint()) view.screws.push_back(LookAt(*screw, camera));
   }
   return view;
+}
+
+std::vector<BoardView::Box> BoardView::OpenBoxes() {
+  std::vector<Box> boxes;
+  if (!HasLevel()) return boxes;
+  const auto row = GameManager::Instance->BoxController();
+  for (const auto& box : {row->CurrentBox(), row->secendCurBox}) {
+    if (box) boxes.push_back({box->TypeColor(), box->TakenSlots(), box->isAlPack});
+  }
+  return boxes;
 }
 
 bool BoardView::HasLevel() { return static_cast<bool>(Level()); }

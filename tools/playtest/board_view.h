@@ -46,6 +46,9 @@ struct BoardView {
   /// Empty while no level is on the table.
   static BoardView Look();
 
+  /// `boxes` alone, which takes far less time.
+  static std::vector<Box> OpenBoxes();
+
   static bool HasLevel();
   static bool IsLocked();
 

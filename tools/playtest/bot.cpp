@@ -50,6 +50,8 @@ class Bot {
       if (const auto guideMask = FindControl("ClickMask")) game.Tap(guideMask->point);
       return;
     }
+    const bool boxesAreChanging = std::ranges::none_of(BoardView::OpenBoxes(), HasRoom);
+    if (boxesAreChanging) return;
     view = BoardView::Look();
     if (screwsLeft != view.screws.size()) lastProgress = Clock::Now();
     screwsLeft = view.screws.size();
@@ -59,8 +61,7 @@ class Bot {
   }
 
   std::optional<Screw> Choose() const {
-    const bool boxesAreChanging = std::ranges::none_of(view.boxes, HasRoom);
-    if (boxesAreChanging || view.screws.empty()) return std::nullopt;
+    if (view.screws.empty()) return std::nullopt;
 
     auto fitting = view.screws;
     std::erase_if(fitting, [this](const Screw& screw) { return !Fits(screw); });
@@ -70,7 +71,8 @@ class Bot {
     const Tactics tactics(BoardView::Bars(), view.screws);
     const auto worth = [&](const Screw& screw) { return tactics.WorthOfLoosening(screw.bar); };
     if (!fitting.empty()) return std::ranges::max(fitting, {}, worth);
-    return std::ranges::max(view.screws, {}, [&](const Screw& screw) { return worth(screw) * Readiness(screw.color); });
+    return std::ranges::max(view.screws, {},
+                            [&](const Screw& screw) { return worth(screw) * Readiness(screw.color); });
   }
 
   static bool HasRoom(const BoardView::Box& box) { return box.filled < BoxItem::slotCount; }

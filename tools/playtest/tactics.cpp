@@ -26,7 +26,8 @@ bool Covers(const Bar& upper, const Bar& lower, Vec2 place) {
 std::vector<Vec2> PlacesAlong(const Bar& bar) {
   const int steps = std::max(1, static_cast<int>(bar.line.Length() / bar.width));
   std::vector<Vec2> places;
-  for (int i = 0; i <= steps; ++i) places.push_back(bar.line.At(static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 0; i <= steps; ++i)
+    places.push_back(bar.line.At(static_cast<float>(i) / static_cast<float>(steps)));
   return places;
 }
 

@@ -24,7 +24,9 @@ std::string With(std::string text, const std::string& old, const std::string& re
   return text.replace(text.find(old), old.size(), replacement);
 }
 
-std::size_t ColorsOf(const LevelData& level) { return std::set(level.boxes.begin(), level.boxes.end()).size(); }
+std::size_t ColorsOf(const LevelData& level) {
+  return std::set(level.boxes.begin(), level.boxes.end()).size();
+}
 
 std::size_t LayersOf(const LevelData& level) {
   std::set<int> layers;
