@@ -391,6 +391,8 @@ TEST_F(Withdrawal, TheTutorialAlwaysLetsThePlayerGo) {
   ExpectRefusal("BtnWithdrawCash", "No withdrawals of this amount");
   EXPECT_FALSE(Record().IsTutorial_WithDraw());
   Press("Close");
+  Press("UIRBWithdrawCash/OnButtonClick");
+  EXPECT_FALSE(IsWindowOpen("UIGuideTutorial")) << "it came back after being skipped";
   Press("BtnClose");
 
   Record().SetIsTutorial_WithDraw(false);

@@ -99,8 +99,8 @@ void BuildWithdrawalSuccess(SceneObject& root) {
   auto& window = root.Add<UIWithdrawSuccess>();
   auto& body = Dialog(root, {.title = "title_request_sent", .hue = ui::green});
 
-  auto& stage = Group(body, "stage", {ui::dialogRoom, 320});
-  Sunburst(stage, 500, ui::yellow.base);
+  auto& stage = Group(body, "stage", {ui::dialogRoom, 350});
+  Sunburst(stage, 460, ui::yellow.base);
   auto& seal = Icon(stage, "shapes/disc", 220, ui::green.base).Object();
   RaisedIcon(seal, "icons/tick", 130, ui::green);
   seal.Add<IdleMotion>().breath = 0.025f;
@@ -108,9 +108,8 @@ void BuildWithdrawalSuccess(SceneObject& root) {
 
   // The invitation hangs above the link, and is hidden with it.
   auto& link = Label(body, "OnButtonClick", {},
-                     {.size = {ui::dialogRoom, 130}, .fontSize = ui::smallText, .color = ui::blue.dark});
-  Pin(Label(link.Object(), "invitation", "join_group", {.fontSize = 32, .color = ui::mutedInk}), Anchor::Top,
-      {0, -6});
+                     {.size = {ui::dialogRoom, 170}, .fontSize = ui::smallText, .color = ui::blue.dark});
+  Pin(Label(link.Object(), "invitation", "join_group", {.fontSize = 32, .color = ui::mutedInk}), Anchor::Top, {0, 8});
   window.httpsTxt = link;
   Bound(Pressable(link), window, &UIWithdrawSuccess::OnButtonClick);
   Bound(TextButton(body, "Close", "done"), window, &UIWithdrawSuccess::Close);

@@ -42,6 +42,8 @@ void AddPrice(SceneObject& tile, UIWithdrawCashItem& item) {
 
   item.ConsumeCoins =
       Pin(LeftLabel(tile, "ConsumeCoins", {}, 186, 24, ui::mutedInk), Anchor::BottomLeft, {tileInset, 14});
+  // Two numbers without a space between them, which must shrink rather than break.
+  item.ConsumeCoins->minFontSize = 12;
   item.commission =
       Pin(Label(tile, "commission", {},
                 {.size = {236, 0}, .fontSize = 24, .color = ui::mutedInk, .alignment = Anchor::Right}),

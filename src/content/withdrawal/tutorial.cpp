@@ -41,7 +41,7 @@ void BuildButtonStep(SceneObject& step, UIGuideTutorial& tutorial) {
   auto& spot = Group(step, "spot");
   spot.Add<OnWithdrawButton>();
   Icon(spot, "shapes/glow", 440, ui::gold);
-  Bound(TextButton(spot, "ClickRBWithDraw", "withdraw_button", {ui::green, {236, 106}}), tutorial,
+  Bound(TextButton(spot, "ClickRBWithDraw", "withdraw_button", {ui::green, {208, 94}}), tutorial,
         &UIGuideTutorial::ClickRBWithDraw);
   Finger(spot, {50, -36});
 }

@@ -62,6 +62,7 @@ void UIWithdrawCashRootWithItems::RefreshBalance(const WithdrawalInfoResponseDat
   udAvailableAmount->text = CashText(info.currencyCode, info.udAvailableAmount);
   udPendingAmount->text = CashText(info.currencyCode, info.udPendingAmount);
   switchCity->text = info.countryCode + "/" + info.currencyCode;
+  amountCurrency->text = info.currencyCode;
   iconCountry->ShowFlag(info.nationalFlagUrl, info.countryCode);
 
   OSDataManager::I()->SetUdCoin(info.udCoin);

@@ -39,6 +39,8 @@ class UIWithdrawCashRootWithItems : public Component {
   Ref<OrvixUI::UISwitchChild> uISwitchChild;
   Ref<InputField> customWithdrawalAmountInput;
   Ref<Text> curAmount;
+  /// In front of either.
+  Ref<Text> amountCurrency;
 
   /// Not in use.
   Ref<SceneObject> trsRedBag, withdrawBtnRoot;
