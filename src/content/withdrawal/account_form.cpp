@@ -109,7 +109,8 @@ void BuildWithdrawalSuccess(SceneObject& root) {
   // The invitation hangs above the link, and is hidden with it.
   auto& link = Label(body, "OnButtonClick", {},
                      {.size = {ui::dialogRoom, 170}, .fontSize = ui::smallText, .color = ui::blue.dark});
-  Pin(Label(link.Object(), "invitation", "join_group", {.fontSize = 32, .color = ui::mutedInk}), Anchor::Top, {0, 8});
+  Pin(Label(link.Object(), "invitation", "join_group", {.fontSize = 32, .color = ui::mutedInk}), Anchor::Top,
+      {0, 8});
   window.httpsTxt = link;
   Bound(Pressable(link), window, &UIWithdrawSuccess::OnButtonClick);
   Bound(TextButton(body, "Close", "done"), window, &UIWithdrawSuccess::Close);

@@ -85,13 +85,17 @@ void BuildAmountBar(SceneObject& footer, Body& body) {
   auto& amount = Pin(Group(footer, "amount", amountFieldSize), Anchor::Left, {ui::margin, 0});
   body.uISwitchChild = amount.Add<OrvixUI::UISwitchChild>();
   // It takes any text: were it to drop the point of "1.5", the player would withdraw 15.
-  auto& input = InputBox(amount, "customAmount", {.size = amountFieldSize, .placeholder = "amount", .indent = currencyWidth});
+  auto& input = InputBox(amount, "customAmount",
+                         {.size = amountFieldSize, .placeholder = "amount", .indent = currencyWidth});
   input.characterLimit = 12;
   input.disabledTint = ui::usedUp;
   body.customWithdrawalAmountInput = input;
   auto& fixed = Hidden(Plate(amount, "fixedAmount", amountFieldSize, ui::mist)).Object();
-  body.curAmount = Fill(LeftLabel(fixed, "curAmount", {}, amountFieldSize.x, 52), {30 + currencyWidth, 32, 24, 32});
-  body.amountCurrency = Pin(LeftLabel(footer, "currency", {}, currencyWidth - 12, ui::smallText, ui::mutedInk), Anchor::Left, {ui::margin + 30, 0});
+  body.curAmount =
+      Fill(LeftLabel(fixed, "curAmount", {}, amountFieldSize.x, 52), {30 + currencyWidth, 32, 24, 32});
+  body.amountCurrency =
+      Pin(LeftLabel(footer, "currency", {}, currencyWidth - 12, ui::smallText, ui::mutedInk), Anchor::Left,
+          {ui::margin + 30, 0});
 
   Pin(TextButton(footer, "btnWithdrawCash", "withdraw_button", {.size = {536, 156}}), Anchor::Right,
       {ui::margin, 0});
