@@ -1,3 +1,4 @@
+#include "engine/bridge/java.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text/text.h"
 #include "engine/core/clock.h"
@@ -6,6 +7,7 @@
 #include "game/boot/log_console.h"
 #include "game/boot/ui_loader.h"
 #include "sdk/ads/game_ad.h"
+#include "sdk/bridge/device_info_bridge.h"
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -20,7 +22,6 @@ struct Boot : OnlineTest {
     InAnEarlierRun([&] {
       StartAtLevel(2);
       ASSERT_TRUE(Record().IsLogin());
-      Record().Save();
     });
   }
 
@@ -146,6 +147,24 @@ TEST_F(Boot, AnUnreadableDeviceRecordDoesNotHoldTheLoader) {
   Plugin()["device"]["h"] = "tall";
   StartAtLevel(2);
   EXPECT_EQ(Record().deviceInfo.value().androidId, "");
+}
+
+TEST_F(Boot, APlugInThatOnlyDeliversTheDeviceRecordStartsTheLoginToo) {
+  StartAtLevel(2);
+  std::vector<std::string> calls;
+  const auto plugIn = std::make_shared<JavaObject>("com.tool.deviceinfo.DeviceHandle");
+  plugIn->Define("init", [&](JavaRef) { calls.push_back("init"); });
+  plugIn->Define("bindProxy", [&](JavaRef listener) {
+    calls.push_back(listener->ClassName());
+    listener->Call("OnNotifyDeviceInfo", R"({"androidId": "second"})");
+  });
+  Java::RegisterClass(plugIn->ClassName()).Define("getInstance", [&] { return plugIn; });
+
+  DeviceNative::DeviceInfoBridge::Init();
+  EXPECT_THAT(calls, ElementsAre("init", "com.tool.deviceinfo.listener.DeviceInfoListener"));
+  EXPECT_NE(Record().deviceInfo->androidId, "second") << "not handed over to the frame loop";
+  ASSERT_TRUE(game->WaitFor([&] { return server.Requests("/st").size() == 2; }));
+  EXPECT_EQ(server.Requests("/st").back().device["androidId"].AsString(), "second");
 }
 
 TEST_F(Boot, TheTestStrategyReplacesTheServersButAnEmulatorNeverEarns) {

@@ -149,6 +149,22 @@ TEST_F(TopBar, ARewardThatIsNoNumberAddsNothingAndThePopupStillCloses) {
   EXPECT_FALSE(IsWindowOpen("UIRBGainRedBag"));
 }
 
+TEST_F(TopBar, RewardsAsLargeAsTheServerCanSendStillAddUp) {
+  server.Amend("/reward/imp", Json::Parse(R"({"data": {"rewardCoin": "2147483647", "udCoin": "2147483647",
+      "rewardAmount": "1e308", "udAmount": "3e38", "doubleSwitch": "t"}})"));
+  StartAtLevel(1);
+  Autoplay(*game);
+  Press("claimBtn");
+  Press("btnMore");
+  Press("UIWin/closeBtn", 0.1);
+  EXPECT_TRUE(Shows("4,294,967,294"));
+  game->Wait(burstTime);
+  EXPECT_EQ(Balance().txtFRB->text, "2147483647");
+
+  for (const char* button : {"boxBtn", "btnAd", "closeBtn"}) Press(button);
+  EXPECT_TRUE(AreCoinsFlying());
+}
+
 TEST_F(TopBar, EveryCoinOfABurstLandsAndBurstsLeaveNothingBehind) {
   StartAtLevel(2);
   GlobalEvent::AddListener("OnFreshRealMoneyNum", CountCoin);

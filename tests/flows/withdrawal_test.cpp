@@ -1,3 +1,4 @@
+#include "engine/bridge/java.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/recycling_list.h"
 #include "engine/data/preferences.h"
@@ -11,7 +12,6 @@
 #include "reward_ui/withdrawal/page/ui_rb_withdraw_cash.h"
 #include "sdk/ads/game_ad.h"
 #include "sdk/bridge/temp_ad_bridge.h"
-#include "sdk/core/reward_ui_slots.h"
 #include "sdk/dialogs/ui_rb_msg_tip.h"
 #include "ui/windows/ui_manager.h"
 
@@ -266,11 +266,12 @@ TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
   EXPECT_TRUE(FindLabel("ana@example.com"));
   EXPECT_THAT(Properties("Cash"), ElementsAre(HasSubstr("_False"), HasSubstr("_False")));
 
-  // The page's own refresh fails, and the top bar is right all the same.
-  server.Restore(obtain);
+  // Only the page's refresh tells the new balance: a server need not fill in that of its confirmation.
+  server.Answer(obtain, Json::Parse(R"({"code": "2000", "data": {}})"));
   server.Fail(info);
   Press(submit);
-  EXPECT_THAT(TextsOf<RpInfoRoot>(), IsSupersetOf({"1200"}));
+  EXPECT_TRUE(IsWindowOpen("UIWithdrawSuccess"));
+  EXPECT_EQ(Record().udCoin(), 6200);
 }
 
 TEST_F(Withdrawal, IsSentOnceHoweverOftenTheButtonIsPressed) {
@@ -404,12 +405,39 @@ TEST_F(Withdrawal, TheTutorialAlwaysLetsThePlayerGo) {
   EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash"));
 }
 
-TEST_F(Withdrawal, ThePlugInCanOpenAndCloseThePage) {
+TEST_F(Withdrawal, TheLargestNumbersThatTheServerCanSendAreShownAsTheyAre) {
+  AmendData(info, R"({"udCoin": 2147483647, "udAmount": 3e38, "udPendingAmount": -3e38, "paymentProviders": [
+      {"items": [{"type": 1, "currencyCode": "X", "amount": 3e38, "coin": 2147483647, "remainTimes": 1,
+                  "commissionSwitch": 1, "commissionAmount": 3e38, "commissionCoin": 2147483647}]}]})");
+  AmendData(history, R"({"record": [{"coin": -2147483648, "amount": 1, "status": -2147483648}]})");
+  OpenPage(0);
+  EXPECT_TRUE(Shows("4,294,967,294"));
+  Choose("X 3" + std::string(38, '0'));
+  ExpectRefusal("btnWithdrawCash", "balance is too low");
+  Press("BtnRecord");
+  EXPECT_THAT(TextsOf<CellRecord>(), IsSupersetOf({"-2147483648 = 1", "Unknown"}));
+}
+
+TEST_F(Withdrawal, ThePlugInsOwnViewOpensThePageAndHearsHowItsVideoWent) {
   StartWithVideos(0);
-  TempAd::TempAdBridgeListenerProxy::ShowWithdrawLayer();
+  // The stand-in has no such view. The ad bridge holds on to the stand-in, so videos still play.
+  JavaRef listener;
+  std::vector<bool> results;
+  const auto view = std::make_shared<JavaObject>("com.bridge.and.BreltBridge");
+  view->Define("bindProxy", [&](JavaRef proxy) { listener = proxy; });
+  view->Define("showAdResult", [&](bool result) { results.push_back(result); });
+  Java::RegisterClass(view->ClassName()).Define("getInstance", [&] { return view; });
+  TempAd::TempAdBridgeAndroid().Init();
+  EXPECT_EQ(listener->ClassName(), "com.bridge.and.listener.BreltBridgeListener");
+
+  listener->Call("ShowWithdrawLayer");
   game->Until("BtnClose");
-  RewardUiSlots::closeWithdrawalPage();
-  Settle();
+  listener->Call("ShowAd");
+  ASSERT_TRUE(game->WaitFor([] { return Record().udCoin() == 2000; }));
+  game->Wait(2.9);
+  EXPECT_THAT(results, IsEmpty());
+  game->Wait(0.2);
+  EXPECT_THAT(results, ElementsAre(true));
   EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
 }
 

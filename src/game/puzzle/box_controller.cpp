@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/tween/tweens.h"
+#include "foundation/text/strings.h"
 #include "game/play/game_manager.h"
 #include "game/play/input_handler.h"
 #include "game/play/observe.h"
@@ -35,7 +36,7 @@ void BoxController::InitCurrentBox(BoxItem& box) {
 void BoxController::SetParentScrewInBox(SceneObject& transform, ScrewItem& screw, bool isBreakLimitBox,
                                         const std::function<void(bool, bool)>& callback,
                                         Ref<HoleStorageItem> hole, bool isSecondBox) {
-  Log::Info("isBreakLimitBox: {}", isBreakLimitBox ? "True" : "False");
+  Log::Info("isBreakLimitBox: {}", Strings::FromFlag(isBreakLimitBox));
   if (isSecondBox) totalHole = _currentBox->totalHoleBoxItem + secendCurBox->totalHoleBoxItem;
   const auto slot =
       countScrewInHoleBox < totalHole ? (isSecondBox ? secendCurBox : _currentBox)->GetHole() : nullptr;
@@ -89,8 +90,8 @@ Task<> BoxController::DelayToMove() {
   co_await Delay(pauseBeforePairLeaves);
 
   const auto handOver = [this] {
-    // After a win or a reset the lock is no longer this row's to lift.
-    if (!isLastBox && IsEnabled()) Gm()->cantClick = false;
+    // After a reset the lock is no longer this row's to lift.
+    if (IsEnabled()) Gm()->UnlockBoard();
     _currentBox->Object().DestroyNow();
     secendCurBox->Object().DestroyNow();
     areBothLeaving = false;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/tween/tweens.h"
+#include "foundation/text/strings.h"
 #include "game/play/game_manager.h"
 #include "game/play/level_manager.h"
 #include "game/puzzle/bar_item.h"
@@ -32,7 +33,7 @@ constexpr float straightenDelay = 0.5f;
 
 void ScrewItem::MoveToTarget(bool isOnHole, bool isBreakLimitBox, Ref<HoleStorageItem> hole) {
   LeaveBoard();
-  Log::Info("AutoCatchScrew isBreakLimitBox {}", isBreakLimitBox ? "True" : "False");
+  Log::Info("AutoCatchScrew isBreakLimitBox {}", Strings::FromFlag(isBreakLimitBox));
   if (const auto box = ChooseBox()) {
     const auto row = Gm()->BoxController();
     const auto fly = [this](bool isMove, bool toStorage) { MoveScrewTween(isMove, toStorage); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -15,7 +16,7 @@ class UIWin : public ResultWindow {
  public:
   Ref<Text> coinNumText;
   /// Collected since the window opened.
-  int coinNum = 0;
+  std::int64_t coinNum = 0;
 
   Ref<CanvasGroup> coinRoot;
   Ref<CanvasGroup> claimBtn;

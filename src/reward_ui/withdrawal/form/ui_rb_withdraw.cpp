@@ -17,7 +17,6 @@
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
-#include "sdk/record/os_data_manager.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -37,13 +36,6 @@ void ShowLabelled(SceneObject& row, const std::string& label) {
 }
 
 const std::string& TextIn(const SceneObject& row) { return row.GetBelow<InputField>(Search::All)->Value(); }
-
-/// The page fetches the balance anew, but that may fail, and the coins are gone all the same.
-void StoreBalance(const WithdrawalData& after) {
-  OSDataManager::I()->SetUdCoin(after.udCoin);
-  OSDataManager::I()->SetUdAmount(after.udAmount);
-  GlobalEvent::Dispatcher(Events::OnFreshRealMoneyNum);
-}
 
 void ReportCash(int coins, bool succeeded) {
   const float revenue = static_cast<float>(coins) / coinsPerRevenueUnit;
@@ -152,7 +144,6 @@ Task<> UIRBWithdraw::Withdraw() {
   const bool succeeded = OSGameManager::I->HandlePublicResponse(answer, true);
   if (succeeded) {
     UIRBTipsCtr::ShowLocalised("Withdrawal_successful");
-    if (answer->data) StoreBalance(*answer->data);
     GlobalEvent::Dispatcher(Events::ChangeCountryRefresh);
     if (opening == timesOpened && !isClosed) Close(true);
   } else {

@@ -159,9 +159,7 @@ Task<> UIWithdrawCashRootWithItems::AdvanceGetChangeCountryList() {
   for (const ChangeCountryData& country : rewards.changeCountryListData.detail) {
     const std::string& code = country.countryCode;
     if (!CountryPicture::CachedFlag(code)) rewards.StartLoadCountryIcon(country.nationalFlagUrl, code);
-    for (const std::string& url : country.paymentProvidersLogoUrl) {
-      if (!CountryPicture::CachedLogo(url, code)) rewards.StartLoadCountryIconPay(url, code);
-    }
+    for (const std::string& url : country.paymentProvidersLogoUrl) rewards.StartLoadCountryIconPay(url, code);
   }
 }
 
@@ -179,8 +177,6 @@ void UIWithdrawCashRootWithItems::ShowTiles(const PaymentProviders& provider) {
       *goContent_trans, *goItem, provider.items,
       [&](UIWithdrawCashItem& tile, const PaymentProviderItem& item, int) { tile.Init(provider, item); });
   noItemsNote->SetActive(provider.items.empty());
-  // What was typed was meant for another provider or currency, or has been withdrawn.
-  customWithdrawalAmountInput->SetValue("");
 }
 
 void UIWithdrawCashRootWithItems::OpenCountrySwitch() {
