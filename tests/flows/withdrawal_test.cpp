@@ -405,6 +405,18 @@ TEST_F(Withdrawal, TheTutorialAlwaysLetsThePlayerGo) {
   EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash"));
 }
 
+TEST_F(Withdrawal, SuccessesWithoutDataBreakNoWindow) {
+  OpenPage(3);
+  server.Answer(TestRewardServer::anyPath, Code("2000"));
+  Press("BtnRecord");
+  EXPECT_TRUE(Shows("No withdrawals here yet"));
+  for (const char* button : {"Close", "OnButtonClickSwitch", "OnButtonClickConfirm"}) Press(button);
+  EXPECT_TRUE(Shows("BRL 0.62"));
+  for (const char* button : {"BtnClose", "boxBtn", "btnGain", "RpInfoRoot/btnWithdraw"}) Press(button);
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
+  EXPECT_EQ(Record().udCoin(), 6200);
+}
+
 TEST_F(Withdrawal, TheLargestNumbersThatTheServerCanSendAreShownAsTheyAre) {
   AmendData(info, R"({"udCoin": 2147483647, "udAmount": 3e38, "udPendingAmount": -3e38, "paymentProviders": [
       {"items": [{"type": 1, "currencyCode": "X", "amount": 3e38, "coin": 2147483647, "remainTimes": 1,

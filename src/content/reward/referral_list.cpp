@@ -1,5 +1,6 @@
 #include "content/kit/kit.h"
 #include "content/reward/reward_windows.h"
+#include "engine/canvas/rect_mask.h"
 #include "reward_ui/referral/cell_referral_bar.h"
 #include "reward_ui/referral/ui_pop_product_referral.h"
 
@@ -29,8 +30,10 @@ CellReferralBar& ProductBar(SceneObject& parent, float height, int titleSize) {
                               {.size = {width, height - below - inset + 6},
                                .fontSize = 30,
                                .color = ui::mutedInk,
-                               .alignment = Anchor::Left}),
+                               .alignment = Anchor::TopLeft}),
                         Anchor::TopLeft, {left, below});
+  // A store's text may be too long for the tile at any size, and would run over the next ones.
+  for (const auto& label : {bar.name, bar.description}) label->Object().Add<RectMask>();
 
   // The whole tile is the button; this only says so.
   auto& get = Pin(Glossy(tile, "get", getButtonSize, ui::green, 0.7f), Anchor::Right, {inset, 0}).Object();
