@@ -49,6 +49,21 @@ TEST(AudioManager, TheStoredSoundSwitchSilencesEffectsAndSceneSources) {
   EXPECT_FALSE(speaker.Get<AudioSource>()->IsMuted());
 }
 
+TEST(AudioSourceCtrl, LeavesAMutedSourceAloneButCatchesUpWithTheSwitch) {
+  SceneObject& speaker = SceneObject::Create("Speaker");
+  auto& source = speaker.Add<AudioSource>();
+  source.SetMuted(true);
+  speaker.Add<AudioSourceCtrl>();
+  EXPECT_TRUE(source.IsMuted());
+
+  for (const bool open : {false, true, false}) {
+    speaker.SetActive(false);
+    AudioManager::Instance()->SetSoundOpen(open);
+    speaker.SetActive(true);
+    EXPECT_EQ(source.IsMuted(), !open);
+  }
+}
+
 TEST(AudioManager, MusicRunsMutedWhileOffAndOutlivesAnOvertakenFade) {
   const auto audio = AudioManager::Instance();
   const auto music = audio->curAudioBGM;

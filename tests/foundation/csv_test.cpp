@@ -66,6 +66,11 @@ TEST(CsvTable, NamesFollowTheirCellsThroughEdits) {
   EXPECT_EQ(table.GetData(), "id,b,\nw,6,\ny,4,\n,,\n,,v\n");
   EXPECT_EQ(table.FindValue("v", {1, 5}), (CsvTableCoords{4, 2}));
   EXPECT_EQ(table.FindValue("v", {99, 0}), (CsvTableCoords{-1, -1}));
+
+  table.InsertData(1, "y,7");
+  EXPECT_EQ(table.Read("y", "b"), "7") << "an inserted row takes over its ID";
+  table.Write(1, 0, "z");
+  EXPECT_EQ(table.Read("y", "b"), "4");
 }
 
 TEST(CsvHelper, FillsRecordsAndLogsBadCells) {
@@ -77,9 +82,9 @@ TEST(CsvHelper, FillsRecordsAndLogsBadCells) {
   EXPECT_EQ(CsvHelper::ConvertToDictionary<Item>("items").at("1").name, "Axe");
   EXPECT_EQ(CsvHelper::PaddingData<Item>("unknown", 1), Item{});
 
-  Item item;
-  CsvHelper::ConvertToObject(CsvTable("t", "key,value\nid,?\nname,Saw"), item);
-  EXPECT_EQ(item, Item{.name = "Saw"});
+  Item item{.sizes = {1}, .sold = true};
+  CsvHelper::ConvertToObject(CsvTable("t", "key,value\nid,?\nname,Saw\nsold,"), item);
+  EXPECT_EQ(item, (Item{.name = "Saw", .sizes = {1}}));
   EXPECT_TRUE(log.Has("Filed Error:id param:?"));
 }
 

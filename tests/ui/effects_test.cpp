@@ -147,7 +147,11 @@ TEST_F(Effects, PresetsPlayOnceAndAgainAfterBeingCutShort) {
   RunFor(3.1);
   EXPECT_THAT(box.LocalScale(), Near(Vec3(2)));
   EXPECT_EQ(box.Get<Image>()->color.a, 0);
-  EXPECT_FALSE(preset.isTween);
+  EXPECT_FALSE(*preset.isTween);
+
+  preset.RunTween();
+  EXPECT_FALSE(*preset.Object().Instantiate().Get<PresetTween>()->isTween)
+      << "a clone would stay busy for ever";
 }
 
 TEST_F(Effects, AButtonIsBlockedWhileItsEffectPlays) {

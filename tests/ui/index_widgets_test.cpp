@@ -43,7 +43,7 @@ TEST_F(IndexWidgets, SwitchClampsAndRedrawsByItsMode) {
     widget.mode = c.mode;
     widget.isReverse = c.reverse;
     widget.SetIndex(c.written);
-    EXPECT_EQ(widget.Index(), c.stored);
+    EXPECT_EQ(widget.index(), c.stored);
     EXPECT_EQ(Shown(row), c.shown);
   }
   EXPECT_EQ(widget.GetCurrentChild(), row.Child(1));
@@ -100,6 +100,32 @@ TEST_F(IndexWidgets, PositionWaitsForTheWakeAndGreySparesItsExceptions) {
   EXPECT_FALSE(grey.exitGrayArr[0]->grey);
 }
 
+TEST_F(IndexWidgets, APivotShiftsTheRectangleAboutItsPlace) {
+  auto& pivot = box.Add<UIPivotIndex>();
+  pivot.SetIndex(3);
+  EXPECT_EQ(box.Pivot(), Vec2(0.5f)) << "nothing to choose from";
+
+  pivot.pivots = {{1, 1}, {0, 0}};
+  pivot.SetIndex(3);
+  EXPECT_EQ(pivot.index(), 1);
+  EXPECT_THAT(box.WorldRect().min, Near(center + Vec2(0, 200)));
+}
+
+TEST_F(IndexWidgets, ATextureIsChosenForAllThatShareTheMaterial) {
+  const auto shared = std::make_shared<Material>();
+  const auto texture = std::make_shared<Texture>();
+  SceneObject& object = SceneObject::Create("surface");
+  object.Add<SpriteRenderer>().material = shared;
+  auto& picker =
+      object.Add<BhvTextureIndex>([&](BhvTextureIndex& made) { made.textures = {texture, nullptr}; });
+  EXPECT_FALSE(shared->texture) << "nothing is applied at the wake";
+
+  for (const int index : {-1, 9}) {
+    picker.SetIndex(index);
+    EXPECT_EQ(shared->texture, texture) << index;
+  }
+}
+
 TEST_F(IndexWidgets, AtlasFrameFindsNamesAndKeepsOrClearsForMissingOnes) {
   auto& frame = box.Add<UIAtlasFrame>();
   frame.atlas = atlas;
@@ -109,10 +135,10 @@ TEST_F(IndexWidgets, AtlasFrameFindsNamesAndKeepsOrClearsForMissingOnes) {
   frame.defaultSprite = sprites[0];
   frame.SetFrameName("lost");
   EXPECT_EQ(image.sprite, sprites[2]);
-  EXPECT_EQ(frame.Index(), 0);
+  EXPECT_EQ(frame.index(), 0);
   frame.defaultSprite = nullptr;
   frame.SetIndex(123456);
-  EXPECT_EQ(frame.FrameName(), "n99999");
+  EXPECT_EQ(frame.frameName(), "n99999");
   EXPECT_FALSE(image.sprite);
 }
 
@@ -144,10 +170,10 @@ TEST_F(IndexWidgets, FlipBooksStepInTime) {
 
   RunFor(0.25);
   EXPECT_EQ(image.sprite, sprites[2]);
-  EXPECT_EQ(flipped.Index(), 1);
+  EXPECT_EQ(flipped.index(), 1);
   RunFor(0.25);
   EXPECT_EQ(image.sprite, sprites[1]);
-  EXPECT_EQ(flipped.Index(), 0);
+  EXPECT_EQ(flipped.index(), 0);
   EXPECT_EQ(renderer.sprite, sprites[2]);
   EXPECT_FALSE(clips.isPlaying);
 

@@ -27,7 +27,32 @@ TEST_F(Pools, FillAsTheyWakeAndSkipWhatWasDestroyedWhileFree) {
   pool.ClearAll();
   RunFrames();
   EXPECT_EQ(holder.ChildCount(), 1);
+  const LogCapture log;
   EXPECT_FALSE(root.AddChild("empty").Add<BhvEasyPool>().Get());
+  EXPECT_TRUE(log.Has("no template"));
+}
+
+TEST_F(Pools, TellTheirObjectsAndGiveThemTheTemplatesScaleWhereverTheyHaveBeen) {
+  struct Diary : Component, BhvEasyPool::IPoolRecycle {
+    void OnRecycleGet() override { story += "get "; }
+    void OnRecyclePut() override { story += "put "; }
+    std::string story;
+  };
+  auto& holder = Row(1);
+  holder.Child(0).SetLocalScale(2);
+  holder.Child(0).Add<Diary>();
+  auto& pool = holder.Add<BhvEasyPool>();
+  const auto taken = pool.Get();
+
+  auto& collapsed = root.AddChild("collapsed");
+  collapsed.SetLocalScale(0);
+  taken->SetParent(collapsed);
+  pool.Put(taken, 1);
+  RunFor(1.1);
+  ASSERT_EQ(pool.Get(), taken);
+  EXPECT_EQ(taken->LocalScale(), Vec3(2));
+  EXPECT_THAT(taken->Position(), Near(holder.Child(0).Position()));
+  EXPECT_EQ(taken->Get<Diary>()->story, "put get put get ");
 }
 
 TEST_F(Pools, CountdownsRecycleHideOrDestroy) {

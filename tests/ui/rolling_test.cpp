@@ -77,8 +77,10 @@ TEST_F(Rolling, WaitsBeforeItStartsAndStopCallsThatOff) {
   EXPECT_EQ(ends, 0);
 
   roll.ScrollTo(-5);
+  const auto clone = roll.Object().Instantiate(root).Get<Text>();
   RunFor(3);
   EXPECT_EQ(label.text, "x-5!");
+  EXPECT_EQ(clone->text, "x-5!") << "a clone made during the wait rolls too";
 }
 
 TEST_F(Rolling, DrivesASlider) {

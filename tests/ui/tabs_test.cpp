@@ -57,13 +57,27 @@ TEST_F(Tabs, PagesSnapAfterADragAndFollowTheirDots) {
     Pull(from, to);
     Point(InputEvent::Kind::PointerUp, to);
     RunFor(0.6);
-    EXPECT_EQ(pages.Page(), page) << pixels;
+    EXPECT_EQ(pages.page(), page) << pixels;
     EXPECT_THAT(content.Child(page).Position(), Near(view.Position(), 0.01f));
     EXPECT_EQ(dots.Child(page).Get<Image>()->color.a, 1);
   }
   pages.InitPage(2, 3);
   EXPECT_EQ(Shown(dots), "11100");
   EXPECT_THAT(content.Child(2).Position(), Near(view.Position(), 0.01f));
+}
+
+TEST_F(Tabs, ADotPunchedAgainAndAgainComesBackToItsOwnSize) {
+  auto& dots = Row(2);
+  dots.Child(0).SetLocalScale(0.8f);
+  auto& handle = dots.Add<UIPageHandle>();
+  for (const int index : {0, 0, 1, 0}) {
+    handle.ForceToggle(index);
+    RunFrames(3);
+  }
+  EXPECT_NE(dots.Child(0).LocalScale(), Vec3(0.8f));
+  RunFor(1);
+  EXPECT_THAT(dots.Child(0).LocalScale(), Near(Vec3(0.8f)));
+  EXPECT_THAT(dots.Child(1).LocalScale(), Near(Vec3(1)));
 }
 
 TEST_F(Tabs, GroupsAndListsKnowTheirChildrenByName) {

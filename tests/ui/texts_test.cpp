@@ -22,6 +22,8 @@ TEST_F(Texts, TimerCountsDownInItsFormat) {
        {std::pair{"ms", "01:01:01:500"}, {"min-sec", "61:01"}, {"min", "01:01"}, {"sec", "01:01:01"}}) {
     EXPECT_EQ(UITextTimer::ParseTimeStamp(3661.5f, unit), text);
   }
+  EXPECT_EQ(UITextTimer::ParseTimeStamp(0.005f, "ms"), "00:00:00:05");
+
   auto& timer = object.Add<UITextTimer>();
   int ends = 0;
   timer.finishEvents.Add({}, [&] { ++ends; });
@@ -62,6 +64,11 @@ TEST_F(Texts, TheGivenTextIsTypedAtItsSpeedsAndCanBeSkipped) {
   RunFor(2);
   EXPECT_EQ(label.text, "abcd");
   EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(UITextTypeUtility::IsSkipable(label));
+
+  UITextTypeUtility::TypeText(label, "hidden midway");
+  EXPECT_TRUE(UITextTypeUtility::IsSkipable(label));
+  object.SetActive(false);
   EXPECT_FALSE(UITextTypeUtility::IsSkipable(label));
 }
 

@@ -98,7 +98,7 @@ TEST_F(Timing, StateMachineAnnouncesItsStates) {
   auto& machine = object.Add<BhvFSM>();
   machine.AddStates({"idle", "run"});
   machine.ChangeState("run");
-  EXPECT_EQ(machine.PreState(), "idle");
+  EXPECT_EQ(machine.preState(), "idle");
   RunFrames();
   machine.ChangeState("fly");
   RunFrames();

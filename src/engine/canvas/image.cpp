@@ -14,6 +14,14 @@ Rect Part(const Rect& rect, const Rect& share) {
   return {glm::mix(rect.min, rect.max, share.min), glm::mix(rect.min, rect.max, share.max)};
 }
 
+/// A grey image loses the colour of its tint too.
+Color Tint(const Image& image) {
+  if (!image.grey) return image.color;
+  const auto [r, g, b, a] = image.color;
+  const float level = 0.3f * r + 0.59f * g + 0.11f * b;
+  return {level, level, level, a};
+}
+
 /// Draws as much of a quad as lies inside `window`.
 void CroppedQuad(Painter& painter, const Rect& rect, const Rect& window, const TextureRegion& picture,
                  Color color, const Rect& part) {
@@ -77,7 +85,7 @@ void Image::Paint(Painter& painter) {
   Rect rect = Object().LocalRect();
   if (rect.IsEmpty()) return;
   if (IsSliced()) return PaintSliced(painter);
-  if (!sprite && !IsRadial()) return painter.Fill(Part(rect, FilledShare()), color);
+  if (!sprite && !IsRadial()) return painter.Fill(Part(rect, FilledShare()), Tint(*this));
   if (!sprite) return PaintWhole(painter, rect, Atlas::White());
 
   const Vec2 stretch = rect.Size() / sprite->Size();
@@ -93,13 +101,13 @@ void Image::Paint(Painter& painter) {
 
 void Image::PaintWhole(Painter& painter, const Rect& rect, const TextureRegion& picture) const {
   if (IsRadial())
-    return painter.Fan(rect, picture, color, Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
+    return painter.Fan(rect, picture, Tint(*this), Sector(Clamp01(fillAmount), fill == Fill::Clockwise));
 
   // An atlas cannot repeat, so a scrolled sprite is up to four copies cut to the rectangle.
   const Rect window = Part(rect, FilledShare());
   for (const Vec2 copy : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec2 corner = copy - glm::fract(textureOffset);
-    CroppedQuad(painter, Part(rect, {corner, corner + 1.0f}), window, picture, color, Painter::whole);
+    CroppedQuad(painter, Part(rect, {corner, corner + 1.0f}), window, picture, Tint(*this), Painter::whole);
   }
 }
 
@@ -123,7 +131,7 @@ void Image::PaintSliced(Painter& painter) const {
       const auto cell = [x, y](const auto& grid) {
         return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}};
       };
-      CroppedQuad(painter, cell(lines), window, picture, color, cell(shares));
+      CroppedQuad(painter, cell(lines), window, picture, Tint(*this), cell(shares));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/data/preferences.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_source_ctrl.h"
+#include "foundation/text/strings.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void AudioManager::PauseBGM() {
   Log::Info("AudioManager------暂停BGM");
   curAudioBGM->SetMuted(true);
   isPauseBGM = true;
-  Log::Info("AudioManager------暂停BGM + isPauseBGM = {}", isPauseBGM);
+  Log::Info("AudioManager------暂停BGM + isPauseBGM = {}", Strings::FromFlag(isPauseBGM));
 }
 
 void AudioManager::RemuseBGM() {
@@ -128,7 +129,7 @@ void AudioManager::RemuseBGM() {
   curAudioBGM->SetMuted(!canPlayMusic);
   if (!canPlayMusic) return;
   isPauseBGM = false;
-  Log::Info("AudioManager------恢复BGM + isPauseBGM = {}", isPauseBGM);
+  Log::Info("AudioManager------恢复BGM + isPauseBGM = {}", Strings::FromFlag(isPauseBGM));
 }
 
 void AudioManager::SetSoundOpen(bool open) {

@@ -9,16 +9,17 @@ void AudioSourceCtrl::OnWake() {
   if (!audioSource) audioSource = Object().Get<AudioSource>();
   initalPitch = audioSource->pitch;
   audioSource->playOnWake = autoPlay;
-  if (IsMuteAll) audioSource->SetMuted(true);
+  if (IsMuteAll) onAudioSetting(true);
 }
 
 void AudioSourceCtrl::OnEnable() {
   // The switch may have been flipped while this was not listening.
-  onAudioSetting(IsMuteAll);
+  if (IsMuteAll != heardMute) onAudioSetting(IsMuteAll);
   onSoundSettings.Add(this, &AudioSourceCtrl::onAudioSetting);
 }
 
 void AudioSourceCtrl::onAudioSetting(bool mute) {
+  heardMute = mute;
   if (audioSource) audioSource->SetMuted(mute);
 }
 

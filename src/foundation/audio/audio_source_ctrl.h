@@ -36,4 +36,5 @@ class AudioSourceCtrl : public Component {
   void onAudioSetting(bool mute);
 
   float initalPitch = 1;
+  bool heardMute = false;
 };

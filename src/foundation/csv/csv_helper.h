@@ -53,8 +53,9 @@ void ConvertFieldValue(std::string_view fieldName, Field& field, const std::stri
 
 /// The record of a row, given by index or ID. An empty or bad cell leaves its field at the default.
 template <Record T>
-T PaddingData(const auto& table, const auto& row) {
+T PaddingData(const auto& table, const auto& rowOrId) {
   const CsvTable& source = detail::Table(table);
+  const int row = source.RowIndex(rowOrId);
   T record{};
   ForEachField(record, [&](const char* name, auto& field) {
     try {
@@ -88,13 +89,16 @@ std::map<std::string, T> ConvertToDictionary(const auto& table, int startRow = 1
   return records;
 }
 
-/// Fills each field from the column "value" of the row whose ID is the field's name.
+/// Fills each field from the column "value" of the row whose ID is the field's name. A field without a row
+/// keeps its value.
 template <Record T>
 void ConvertToObject(const auto& table, T& record, [[maybe_unused]] int startRow = 1) {
+  const CsvTable& source = detail::Table(table);
   ForEachField(record, [&](const char* name, auto& field) {
-    const std::string cell = detail::Table(table).Read(name, "value");
+    if (source.GetRowByID(name) < 0) return;
+    const std::string cell = source.Read(name, "value");
     try {
-      if (!cell.empty()) ConvertFieldValue(name, field, cell);
+      ConvertFieldValue(name, field, cell);
     } catch (const std::exception& error) {
       Log::Error("Filed Error:{} param:{}", name, cell);
       Log::Error("Csv padding data error! {}", error.what());

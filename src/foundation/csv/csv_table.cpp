@@ -37,14 +37,17 @@ std::string CsvTable::Escape(const std::string& text, std::string_view separator
 
 CsvTable::CsvTable(std::string name, std::string_view text, bool resolveColumnName, bool firstColumnIsID)
     : m_Name(std::move(name)), m_ResolveColumnName(resolveColumnName), m_FirstColumnIsID(firstColumnIsID) {
+  m_RawDataList.reserve(DEFAULT_ROW_COUNT);
   Append(text);
   ResolveColumnName();
 }
 
 void CsvTable::InsertData(int row, std::string_view text) {
   const std::vector<Row> rows = GetDataList(text);
-  m_RawDataList.insert(m_RawDataList.begin() + std::clamp(row, 0, RowCount()), rows.begin(), rows.end());
+  const int first = std::clamp(row, 0, RowCount());
+  m_RawDataList.insert(m_RawDataList.begin() + first, rows.begin(), rows.end());
   ResolveRowIDs();
+  for (int i = 0; i < std::ssize(rows); ++i) ResolveRowID(first + i);
 }
 
 int CsvTable::GetRowByID(const std::string& id) const {
@@ -64,11 +67,12 @@ std::string CsvTable::ReadCell(CsvTableCoords at) const {
 
 void CsvTable::WriteCell(CsvTableCoords at, const std::string& value) {
   if (at.row < 0 || at.column < 0 || (value.empty() && !HasCell(at))) return;
-  m_RawDataList.resize(std::max(RowCount(), at.row + 1));
+  while (RowCount() <= at.row) m_RawDataList.emplace_back().reserve(DEFAULT_COLUMN_COUNT);
   Row& cells = m_RawDataList[at.row];
   cells.resize(std::max<std::size_t>(cells.size(), at.column + 1));
-  cells[at.column] = value;
-  if (at.column == 0) ResolveRowIDs();
+  const std::string old = std::exchange(cells[at.column], value);
+  if (at.column == 0 && !old.empty()) ResolveRowIDs();
+  ResolveRowID(at.row);
 }
 
 void CsvTable::RemoveCell(CsvTableCoords at) {

@@ -22,6 +22,10 @@ class CsvTable {
   enum class LineBreak { None, CRLF, LF, CR };
   using Row = std::vector<std::string>;
 
+  /// The room set aside in a new table and in a row that a write makes; neither is a limit.
+  static constexpr int DEFAULT_ROW_COUNT = 999;
+  static constexpr int DEFAULT_COLUMN_COUNT = 50;
+
   /// Sets the separator of every table.
   static void Init(char separator) { s_Separator = separator; }
   static std::string GetLinkBreak(LineBreak kind);
@@ -30,7 +34,7 @@ class CsvTable {
   static std::string Escape(const std::string& text, std::string_view separator);
 
   /// With `resolveColumnName`, row 0 names the columns; with `firstColumnIsID`, column 0 names the rows. Of
-  /// two with one name, the later is found.
+  /// two with one name, the later is found, or the row just inserted or written.
   CsvTable(std::string name, std::string_view text, bool resolveColumnName = true,
            bool firstColumnIsID = true);
 
@@ -44,6 +48,9 @@ class CsvTable {
   /// -1 when there is none.
   int GetRowByID(const std::string& id) const;
   int GetColumnByColumnName(const std::string& name) const;
+
+  int RowIndex(int row) const { return row; }
+  int RowIndex(const std::string& id) const { return GetRowByID(id); }
 
   /// A row is given by its index or ID, a column by its index or name.
   std::string Read(const auto& row, const auto& column) const {
@@ -68,8 +75,6 @@ class CsvTable {
   std::string GetData(LineBreak lineBreak = LineBreak::None, char separator = s_Separator) const;
 
  private:
-  int RowIndex(int row) const { return row; }
-  int RowIndex(const std::string& id) const { return GetRowByID(id); }
   int ColumnIndex(int column) const { return column; }
   int ColumnIndex(const std::string& name) const { return GetColumnByColumnName(name); }
 

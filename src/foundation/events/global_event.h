@@ -17,7 +17,10 @@ struct GlobalDelegate : Listener {
   GlobalDelegate(void (*function)(Args...)) : Listener(function) {}
 };
 
-inline EventTarget& Target() { return Forever<EventTarget>(); }
+inline EventTarget& Target() {
+  static EventTarget& _target = Forever<EventTarget>();
+  return _target;
+}
 inline void SetTarget(EventTarget target) { Target() = std::move(target); }
 
 inline void Listen(const std::string& name, Listener listener) { Target().Listen(name, std::move(listener)); }

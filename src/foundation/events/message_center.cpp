@@ -43,7 +43,7 @@ std::string MessageCenter::EventData::CorventToString(int id) const {
   const std::any& value = GetObject(id);
   if (!value.has_value()) return {};
   if (const auto text = AsText(value)) return *text;
-  if (const auto* flag = std::any_cast<bool>(&value)) return *flag ? "True" : "False";
+  if (const auto* flag = std::any_cast<bool>(&value)) return Strings::FromFlag(*flag);
   if (const auto* number = std::any_cast<float>(&value)) return NumberText::Format(*number);
   return NumberText::Format(AsNumber(value));
 }

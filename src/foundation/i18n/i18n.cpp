@@ -49,6 +49,8 @@ void I18N::OnWake() {
 
 void I18N::Init() {
   config = Resources::Require<I18nConfig>(I18nConfig::path);
+  keepDebugLanguage = config->keepDebugLanguage;
+  LangSave = config->langSave;
   langs = {};
   if (config->langWordFile) langs.AddWords(*config->langWordFile);
   if (config->langSectionFile) langs.AddParagraphs(*config->langSectionFile);
@@ -66,8 +68,8 @@ void I18N::Init() {
 }
 
 LanguageCode I18N::StartLanguage() const {
-  if (config->langSave && Preferences::Has(GAME_LANG)) {
-    if (config->keepDebugLanguage) return config->defaultLang;
+  if (LangSave && Preferences::Has(GAME_LANG)) {
+    if (keepDebugLanguage) return config->defaultLang;
     return EnumFromName<LanguageCode>(Preferences::GetString(GAME_LANG)).value_or(defaultLang);
   }
   const SystemLanguage device = DeviceLanguage();
@@ -77,7 +79,7 @@ LanguageCode I18N::StartLanguage() const {
 
 void I18N::setLanguage(LanguageCode code) {
   Log::Info("自动设置当前语言:{}", EnumName(code));
-  if (config->keepDebugLanguage) {
+  if (keepDebugLanguage) {
     Log::Info("Using Game language,{}", EnumName(code));
   } else if (!langs.Has(code)) {
     Log::Error("Language {} not recognized! Using default language.", EnumName(code));

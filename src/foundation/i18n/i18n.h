@@ -30,7 +30,7 @@ class I18N : public SingletonComponent<I18N> {
   LanguageCode gameLang() const { return currentLang; }
 
   /// The record of the current language; null without one, or without `useCustomFonts`.
-  const I18NFonts* customFont() const { return useCustomFonts ? FindFonts(langFonts, currentLang) : nullptr; }
+  const I18NFonts* customFont() const { return useCustomFonts ? currentCustomFont() : nullptr; }
 
   /// Stores the choice at once.
   void setLanguage(LanguageCode code);
@@ -71,9 +71,12 @@ class I18N : public SingletonComponent<I18N> {
 
  private:
   LanguageCode StartLanguage() const;
+  const I18NFonts* currentCustomFont() const { return FindFonts(langFonts, currentLang); }
 
   static inline std::shared_ptr<I18nConfig> config;
 
+  bool keepDebugLanguage = false;
+  bool LangSave = false;
   LanguageTables langs;
   LanguageCode currentLang = defaultLang;
 };

@@ -28,13 +28,13 @@ Ref<SceneObject> SceneObjectPool::Get() {
   object->SetRotation(cloneObject->Rotation());
   object->SetPosition(cloneObject->Position());
   if (dropsCloneSuffix) DropCloneSuffix(*object);
-  if (const auto hooks = object->Get<IPoolRecycle>()) hooks->OnRecycleGet();
+  OnGet(*object);
   return object;
 }
 
 void SceneObjectPool::Put(Ref<SceneObject> obj) {
   if (!obj) return;
-  if (const auto hooks = obj->Get<IPoolRecycle>()) hooks->OnRecyclePut();
+  OnPut(*obj);
   obj->SetActive(false);
   if (obj->Parent() != parent) obj->SetParent(parent);
   if (std::ranges::count(stack, obj) == 0) stack.push_back(obj);
@@ -53,6 +53,14 @@ void SceneObjectPool::Clear(bool destroyAll) {
     if (destroyAll && object) object->Destroy();
   }
   stack.clear();
+}
+
+void SceneObjectPool::OnGet(SceneObject& object) {
+  if (const auto hooks = object.Get<IPoolRecycle>()) hooks->OnRecycleGet();
+}
+
+void SceneObjectPool::OnPut(SceneObject& object) {
+  if (const auto hooks = object.Get<IPoolRecycle>()) hooks->OnRecyclePut();
 }
 
 void SceneObjectPool::FindTemplate() {

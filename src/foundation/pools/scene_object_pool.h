@@ -21,6 +21,7 @@ class SceneObjectPool {
   /// clones.
   SceneObjectPool(Ref<SceneObject> cloneObject, Ref<SceneObject> parent, int cacheCount = 3,
                   int maxPoolCount = -1);
+  virtual ~SceneObjectPool() = default;
 
   /// Active, with the template's scale and pose. Empty, with a warning, when there is no template.
   Ref<SceneObject> Get();
@@ -46,6 +47,10 @@ class SceneObjectPool {
 
   /// Without a template, makes the parent's first child the template and hides it.
   void FindTemplate();
+
+  /// The last step of a get, and the first of a put.
+  virtual void OnGet(SceneObject& object);
+  virtual void OnPut(SceneObject& object);
 
   bool dropsCloneSuffix = false;
   std::vector<Ref<SceneObject>> stack;

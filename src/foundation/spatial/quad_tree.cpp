@@ -17,8 +17,9 @@ void QuadTree::QuadTreePool::Init() {
 }
 
 std::deque<std::unique_ptr<QuadTree>>& QuadTree::QuadTreePool::Spares() {
-  if (!Forever<Pool>()) Init();
-  return *Forever<Pool>();
+  Pool& _pool = Forever<Pool>();
+  if (!_pool) Init();
+  return *_pool;
 }
 
 std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(Rect bounds, QuadTree& parent) {
@@ -50,24 +51,23 @@ void QuadTree::AddBody(IQuadTreeBody* body) {
 
 void QuadTree::Split() {
   const Vec2 low = _bounds.min, middle = _bounds.Center(), high = _bounds.max;
-  const Rect quadrants[] = {{low, middle},
-                            {{middle.x, low.y}, {high.x, middle.y}},
-                            {middle, high},
-                            {{low.x, middle.y}, {middle.x, high.y}}};
-  for (std::size_t i = 0; i < _children.size(); ++i)
-    _children[i] = QuadTreePool::GetQuadTree(quadrants[i], *this);
+  _childA = QuadTreePool::GetQuadTree({low, middle}, *this);
+  _childB = QuadTreePool::GetQuadTree({{middle.x, low.y}, {high.x, middle.y}}, *this);
+  _childC = QuadTreePool::GetQuadTree({middle, high}, *this);
+  _childD = QuadTreePool::GetQuadTree({{low.x, middle.y}, {middle.x, high.y}}, *this);
   for (; !_bodies.empty(); _bodies.pop_back()) AddBody(_bodies.back());
 }
 
 void QuadTree::Clear() {
-  for (auto& child : _children) QuadTreePool::PoolQuadTree(std::move(child));
+  for (auto* child : {&_childA, &_childB, &_childC, &_childD}) QuadTreePool::PoolQuadTree(std::move(*child));
   _bodies.clear();
 }
 
 QuadTree* QuadTree::GetQuadrant(Vec2 point) {
   const Vec2 middle = _bounds.Center();
   const bool upper = point.y > middle.y;
-  return _children[point.x > middle.x ? (upper ? 2 : 1) : (upper ? 3 : 0)].get();
+  if (point.x > middle.x) return (upper ? _childC : _childB).get();
+  return (upper ? _childD : _childA).get();
 }
 
 QuadTree* QuadTree::GetLowestChild(Vec2 point) {
@@ -76,7 +76,7 @@ QuadTree* QuadTree::GetLowestChild(Vec2 point) {
 
 void QuadTree::Collect(const auto& meets, Bodies& found) const {
   found.insert(found.end(), _bodies.begin(), _bodies.end());
-  for (const auto& child : _children) {
+  for (const QuadTree* child : Children()) {
     if (child && meets(*child)) child->Collect(meets, found);
   }
 }
@@ -106,7 +106,7 @@ bool QuadTree::ContainsRect(Rect rect) const {
 void QuadTree::DrawGizmos() const {
   constexpr float height = 0.1f;
   constexpr Color cyan{0, 1, 1};
-  for (const auto& child : _children) {
+  for (const QuadTree* child : Children()) {
     if (child) child->DrawGizmos();
   }
   const auto [low, high] = _bounds;

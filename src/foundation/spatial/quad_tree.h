@@ -61,7 +61,11 @@ class QuadTree {
   void DrawGizmos() const;
 
  private:
-  bool IsLeaf() const { return !_children[0]; }
+  bool IsLeaf() const { return !_childA; }
+  /// Nulls for a leaf.
+  std::array<const QuadTree*, 4> Children() const {
+    return {_childA.get(), _childB.get(), _childC.get(), _childD.get()};
+  }
   void Split();
   void Collect(const auto& meets, Bodies& found) const;
 
@@ -74,5 +78,5 @@ class QuadTree {
   Bodies _entCache;
 
   /// Lower left, lower right, upper right, upper left; all four or none.
-  std::array<std::unique_ptr<QuadTree>, 4> _children;
+  std::unique_ptr<QuadTree> _childA, _childB, _childC, _childD;
 };

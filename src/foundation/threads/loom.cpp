@@ -39,11 +39,6 @@ class Queue {
     if (isOpen) items.push_back(std::move(item));
   }
 
-  void RunDue() {
-    for (const auto& item : TakeDue()) Errors::Guard({"a queued action"}, item.action);
-  }
-
- private:
   std::vector<DelayedQueueItem> TakeDue() {
     const double now = Clock::Now() + Deadline::slack;
     std::vector<DelayedQueueItem> all, due;
@@ -53,14 +48,15 @@ class Queue {
     return due;
   }
 
+ private:
   std::mutex lock;
   bool isOpen = false;
   std::vector<DelayedQueueItem> items;
 };
 
 struct Shared {
-  Queue actions;
-  Queue delayed;
+  Queue _actions;
+  Queue _delayed;
 
   std::mutex threadsLock;
   std::condition_variable threadEnded;
@@ -69,6 +65,10 @@ struct Shared {
 
 const std::thread::id mainThread = std::this_thread::get_id();
 bool initialized = false;
+
+void RunAll(const std::vector<DelayedQueueItem>& items) {
+  for (const auto& item : items) Errors::Guard({"a queued action"}, item.action);
+}
 
 void RunAction(const Loom::Action& action) {
   try {
@@ -86,7 +86,7 @@ void RunAction(const Loom::Action& action) {
 
 Ref<Loom> Loom::Current() {
   Initialize();
-  return Instance;
+  return _current;
 }
 
 void Loom::Initialize() {
@@ -99,8 +99,8 @@ void Loom::Initialize() {
 void Loom::QueueOnMainThread(Action action, float time) {
   Initialize();
   Shared& shared = Forever<Shared>();
-  if (time == 0) return shared.actions.Add({0, std::move(action)});
-  shared.delayed.Add({Clock::Now() + time, std::move(action)});
+  if (time == 0) return shared._actions.Add({0, std::move(action)});
+  shared._delayed.Add({Clock::Now() + time, std::move(action)});
 }
 
 void Loom::RunAsync(Action action) {
@@ -113,23 +113,25 @@ void Loom::RunAsync(Action action) {
 }
 
 void Loom::OnWake() {
-  Instance = this;
+  _current = this;
   initialized = true;
-  Forever<Shared>().actions.Open();
-  Forever<Shared>().delayed.Open();
+  Forever<Shared>()._actions.Open();
+  Forever<Shared>()._delayed.Open();
 }
 
 void Loom::OnUpdate() {
-  if (Instance != this) return;
-  Forever<Shared>().actions.RunDue();
-  Forever<Shared>().delayed.RunDue();
+  if (_current != this) return;
+  const auto _currentActions = Forever<Shared>()._actions.TakeDue();
+  RunAll(_currentActions);
+  const auto _currentDelayed = Forever<Shared>()._delayed.TakeDue();
+  RunAll(_currentDelayed);
 }
 
 void Loom::OnDisable() {
-  if (Instance != this) return;
-  Instance = nullptr;
-  Forever<Shared>().actions.Close();
-  Forever<Shared>().delayed.Close();
+  if (_current != this) return;
+  _current = nullptr;
+  Forever<Shared>()._actions.Close();
+  Forever<Shared>()._delayed.Close();
 }
 
 }  // namespace Quillmere

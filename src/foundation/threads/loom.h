@@ -35,6 +35,8 @@ class Loom : public ComponentSingleton<Loom> {
 
  private:
   static void Initialize();
+
+  static inline Ref<Loom> _current;
 };
 
 }  // namespace Quillmere

@@ -33,7 +33,7 @@ constexpr std::array<Language, 6> languages{{{"English", LanguageCode::EN},
                                              {"Malaysia", LanguageCode::MA},
                                              {"Русский язык", LanguageCode::RU}}};
 
-bool IsOn(const UISwitchChild& widget) { return widget.Index() == 1; }
+bool IsOn(const UISwitchChild& widget) { return widget.index() == 1; }
 void Show(UISwitchChild& widget, bool isOn) { widget.SetIndex(isOn ? 1 : 0); }
 void Flip(UISwitchChild& widget) { Show(widget, !IsOn(widget)); }
 void Click() { App::AudioManager()->Play(E_AudioType::Click); }

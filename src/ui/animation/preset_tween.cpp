@@ -25,7 +25,7 @@ Tween Jelly(SceneObject& target, float power, float duration) {
 }  // namespace
 
 void PresetTween::RunTween() {
-  if (isTween) return;
+  if (*isTween) return;
   Play(Target()).Id(Target()).OnComplete(this, [this] { isTween = false; });
   isTween = true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transient.h"
 #include "engine/tween/tween.h"
 
 /// Plays one of five ready-made effects on its object. The fading ones need a graphic there.
@@ -12,7 +13,7 @@ class PresetTween : public Component {
   float duration = 0.3f;
   float power = 1;
   /// True while the effect plays.
-  bool isTween = false;
+  Transient<bool> isTween;
   TweenType type = TweenType::PunchScale;
 
   /// Does nothing while the effect plays. Disabling the component ends it.
@@ -20,6 +21,7 @@ class PresetTween : public Component {
 
  protected:
   virtual SceneObject& Target() const { return Object(); }
+  /// Of `PunchScale`, for a power of 1.
   virtual float PunchSize() const { return 0.1f; }
 
   void OnStart() override;

@@ -10,7 +10,7 @@ void LaggingBar::ForceSetProgress(float value) {
 }
 
 void LaggingBar::OnValidate() {
-  SetColors(false);
+  SettledImage().color = baseColor;
   ForceSetProgress(progress);
 }
 
@@ -20,7 +20,8 @@ void LaggingBar::OnWake() {
 
 void LaggingBar::OnUpdate() {
   _progress = std::lerp(_progress, progress, Clamp01(lerpSpeed * Clock::Delta()));
-  SetColors(progress > _progress);
+  ChangeImage().color = ChangeColor(progress > _progress);
+  SettledImage().color = baseColor;
   SetFills(std::max(progress, _progress), std::min(progress, _progress));
 }
 
@@ -29,19 +30,19 @@ void UIAmountLerpBar::SetFills(float change, float settled) {
   mColorBar2->fillAmount = Clamp01(settled);
 }
 
-void UIAmountLerpBar::SetColors(bool isRising) {
-  mColorBar1->color = isRising ? healColor : damageColor;
-  mColorBar2->color = baseColor;
-}
-
 void UISliceLerpBar::SetFills(float change, float settled) {
   mBar1->SetProgress(change);
   mBar2->SetProgress(settled);
 }
 
-void UISliceLerpBar::SetColors(bool isRising) {
-  mBar1->Object().Get<Image>()->color = isRising ? increseColor : decreaseColor;
-  mBar2->Object().Get<Image>()->color = baseColor;
+Image& UISliceLerpBar::ChangeImage() {
+  if (!mImageBar1) mImageBar1 = mBar1->Object().Get<Image>();
+  return *mImageBar1;
+}
+
+Image& UISliceLerpBar::SettledImage() {
+  if (!mImageBar2) mImageBar2 = mBar2->Object().Get<Image>();
+  return *mImageBar2;
 }
 
 }  // namespace OrvixUI

@@ -23,7 +23,9 @@ class LaggingBar : public Component {
 
  protected:
   virtual void SetFills(float change, float settled) = 0;
-  virtual void SetColors(bool isRising) = 0;
+  virtual Image& ChangeImage() = 0;
+  virtual Image& SettledImage() = 0;
+  virtual Color ChangeColor(bool isRising) const = 0;
 
   void OnWake() override;
   void OnUpdate() override;
@@ -45,7 +47,9 @@ class UIAmountLerpBar : public LaggingBar {
 
  protected:
   void SetFills(float change, float settled) override;
-  void SetColors(bool isRising) override;
+  Image& ChangeImage() override { return *mColorBar1; }
+  Image& SettledImage() override { return *mColorBar2; }
+  Color ChangeColor(bool isRising) const override { return isRising ? healColor : damageColor; }
 };
 
 /// On two width bars with an image each.
@@ -59,7 +63,13 @@ class UISliceLerpBar : public LaggingBar {
 
  protected:
   void SetFills(float change, float settled) override;
-  void SetColors(bool isRising) override;
+  Image& ChangeImage() override;
+  Image& SettledImage() override;
+  Color ChangeColor(bool isRising) const override { return isRising ? increseColor : decreaseColor; }
+
+ private:
+  Ref<Image> mImageBar1;
+  Ref<Image> mImageBar2;
 };
 
 }  // namespace OrvixUI

@@ -15,9 +15,9 @@ class UIAmountBar : public Component {
   float offsetWidth = 40;
   int maxCountLimit = 10;
 
-  int MaxCount() const { return _maxCount; }
+  int maxCount() const { return _maxCount; }
   void SetMaxCount(int count);
-  int CurCount() const { return _curCount; }
+  int curCount() const { return _curCount; }
   void SetCurCount(int count);
 
   /// Of a slot, in the world.

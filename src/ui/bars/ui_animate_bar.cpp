@@ -1,14 +1,16 @@
 #include "ui/bars/ui_animate_bar.h"
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 
 namespace OrvixUI {
 
 void UIAnimateBar::SetFillAmount(float amount) {
   Rect& shown = m_barUI->uvRect;
-  if (!m_initUvRectWidth) m_initUvRectWidth = shown.Width();
+  if (!std::exchange(m_isInit, true)) m_initUvRectWidth = shown.Width();
   m_fillAmount = Clamp01(amount);
-  shown.max.x = shown.min.x + *m_initUvRectWidth * m_fillAmount;
+  shown.max.x = shown.min.x + m_initUvRectWidth * m_fillAmount;
   const Vec3 scale = m_barUI->Object().LocalScale();
   m_barUI->Object().SetLocalScale({m_fillAmount, scale.y, scale.z});
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/canvas/raw_image.h"
 
 namespace OrvixUI {
@@ -23,7 +21,8 @@ class UIAnimateBar : public Component {
   void OnUpdate() override;
 
  private:
-  std::optional<float> m_initUvRectWidth;
+  float m_initUvRectWidth = 1;
+  bool m_isInit = false;
 };
 
 }  // namespace OrvixUI

@@ -11,7 +11,7 @@ class UISlicedProgressBar : public Component {
   /// The least width of a bar that is not empty.
   float minWidthHide = 8;
 
-  float Progress() const { return _progress; }
+  float progress() const { return _progress; }
 
   void SetProgress(float progress) {
     _progress = Clamp01(progress);

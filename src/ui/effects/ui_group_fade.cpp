@@ -41,10 +41,14 @@ void UIGroupFade::OnUpdate() {
   if (Spend(_fadeWait, fadeWait)) return SetAlpha(1);
   if (Spend(_fadeOut, fadeOut)) return SetAlpha(1 - glm::smoothstep(0.0f, fadeOut, _fadeOut));
   isFading = false;
-  SetAlpha(0);
   onFadeOut.Raise();
+  // The listener may have destroyed the group, or started the next fade.
+  if (canvasGroup && !isFading) SetAlpha(0);
 }
 
-void UIGroupFade::SetAlpha(float alpha) { Object().GetOrAdd<CanvasGroup>().alpha = alpha; }
+void UIGroupFade::SetAlpha(float alpha) {
+  if (!canvasGroup) canvasGroup = Object().GetOrAdd<CanvasGroup>();
+  canvasGroup->alpha = alpha;
+}
 
 }  // namespace OrvixUI

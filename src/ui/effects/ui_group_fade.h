@@ -34,6 +34,7 @@ class UIGroupFade : public Component {
  private:
   void SetAlpha(float alpha);
 
+  Ref<CanvasGroup> canvasGroup;
   float _fadeIn = 0;
   float _fadeWait = 0;
   float _fadeOut = 0;

@@ -22,10 +22,10 @@ class UIFrameAnimate : public Component {
 
   std::vector<AniData> aniDataList;
 
-  int AniIndex() const { return _aniIndex; }
+  int aniIndex() const { return _aniIndex; }
   void SetAniIndex(int index);
 
-  const std::string& AniName() const { return _aniName; }
+  const std::string& aniName() const { return _aniName; }
   void SetAniName(const std::string& name);
   void SetAnimation(const std::string& name) { SetAniName(name); }
 

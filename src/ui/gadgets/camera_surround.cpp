@@ -35,7 +35,7 @@ void CameraSurround::OnWake() {
 void CameraSurround::OnUpdate() {
   if (!enableInput || (isUIBlock && IsClickUI())) return;
   if (Input::IsHeld() && _lastMousePosition) Orbit(Input::PointerPosition() - *_lastMousePosition);
-  _lastMousePosition = Input::IsHeld() ? std::optional(Input::PointerPosition()) : std::nullopt;
+  _lastMousePosition = Input::IsHeld() ? Input::PointerPosition() : _defaultMousePos;
   if (const float axis = Input::Wheel().y * axisPerNotch; enableScroll && axis != 0) {
     cameraScaler = std::clamp(cameraScaler + axis * zoomRate * Clock::Delta(), 0.0f, widestZoom);
   }

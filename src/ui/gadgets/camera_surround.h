@@ -37,7 +37,10 @@ class CameraSurround : public Component {
  private:
   void Orbit(Vec2 pixels);
 
-  std::optional<Vec2> _lastMousePosition;
+  /// Stands for no position.
+  static constexpr std::optional<Vec2> _defaultMousePos{};
+
+  std::optional<Vec2> _lastMousePosition = _defaultMousePos;
   float _originCameraFov = 0;
   float _originCameraSize = 0;
 };

@@ -61,12 +61,14 @@ void SteeringWheel::OnUpdate() {
   backGround->SetLocalEuler({0, 0, _targetAngle});
   if (!IsDraging) return;
   if (touchId != mousePointerId) {
-    Touch touch;
-    if (!GetTouchByFingerId(touchId, touch)) OnJoystickCancel();
-    if (touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Canceled)
+    Touch _touch;
+    if (!GetTouchByFingerId(touchId, _touch)) {
+      OnJoystickCancel();
+    } else if (_touch.phase == Touch::Phase::Ended || _touch.phase == Touch::Phase::Canceled) {
       return OnJoystickCancel();
+    }
   }
-  joysticValue = std::clamp(-targetAngle / maxAngle, -1.0f, 1.0f);
+  joysticValue = maxAngle > 0 ? std::clamp(-targetAngle / maxAngle, -1.0f, 1.0f) : 0;
   OnValueChanged.Raise(joysticValue);
 }
 

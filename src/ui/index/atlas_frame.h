@@ -15,7 +15,7 @@ class AtlasFrame : public IndexWidget {
   bool indexMode = false;
   int indexMax = 99999;
 
-  const std::string& FrameName() const { return _frameName; }
+  const std::string& frameName() const { return _frameName; }
   void SetFrameName(std::string name);
 
   std::string GetNameFromTemplate(int index) const;

@@ -6,7 +6,7 @@
 
 struct IUIIndex {
   virtual ~IUIIndex() = default;
-  virtual int Index() const = 0;
+  virtual int index() const = 0;
   virtual void SetIndex(int index) = 0;
 };
 
@@ -25,7 +25,7 @@ class IndexWidget : public Component, public IUIIndex {
   /// Set directly, it draws nothing.
   int _index = 0;
 
-  int Index() const override { return _index; }
+  int index() const override { return _index; }
 
   /// Clamps, and redraws also when the index stays the same.
   void SetIndex(int index) override {

@@ -27,11 +27,11 @@ void DrawCircle(Vec3 center, float radius) {
 }  // namespace
 
 void BhvHexLayout::UpdateLayout() {
-  const auto [cells, size] = GetHexLayoutPositions(boardRadius, width, innerRadius, true);
+  const auto [_posArr, size] = GetHexLayoutPositions(boardRadius, width, innerRadius, true);
   _cellSize = size;
-  const int count = std::min<int>(std::ssize(cells), Object().ChildCount());
+  const int count = std::min<int>(std::ssize(_posArr), Object().ChildCount());
   Children::ShowFirst(Object(), count);
-  for (int i = 0; i < count; ++i) Object().Child(i).SetLocalPosition({cells[i].x, 0, cells[i].y});
+  for (int i = 0; i < count; ++i) Object().Child(i).SetLocalPosition({_posArr[i].x, 0, _posArr[i].y});
 }
 
 void BhvHexLayout::DrawGizmos() const {

@@ -13,7 +13,7 @@ class BhvLineLayout : public Component {
   /// The share of the line that lies before the object.
   float pivot = 0.5f;
 
-  int Count() const { return _count; }
+  int count() const { return _count; }
   void SetCount(int count);
   void UpdateLayout();
 

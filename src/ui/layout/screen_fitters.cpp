@@ -34,9 +34,9 @@ void FitDropWater::Refsh() {
   Object().SetAnchors(safe.min / Screen::Size(), safe.max / Screen::Size());
 }
 
-float FitDropWater::SafeAreaHight() { return Screen::SafeArea().Height(); }
+float FitDropWater::safeAreaHight() { return Screen::SafeArea().Height(); }
 
-float FitDropWater::SafeAreaY() { return Screen::SafeArea().min.y; }
+float FitDropWater::safeAreaY() { return Screen::SafeArea().min.y; }
 
 void FitDropWater::OnStart() {
   LogRect("Safe area", Screen::SafeArea());

@@ -33,8 +33,8 @@ class FitDropWater : public Component {
   void Open() { Refsh(); }
   void Refsh();
 
-  static float SafeAreaHight();
-  static float SafeAreaY();
+  static float safeAreaHight();
+  static float safeAreaY();
 
  protected:
   void OnStart() override;

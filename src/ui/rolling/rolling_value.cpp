@@ -20,13 +20,14 @@ void RollingValue::ScrollTo(float target) {
 void RollingValue::Scroll() {
   if (isScrolling) return;
   if (runWaitTimer <= 0) return ActiveScroll();
-  if (!std::exchange(isDelayWait, true)) CallLater("ActiveScroll", runWaitTimer);
+  if (!std::exchange(*isDelayWait, true)) CallLater("ActiveScroll", runWaitTimer);
 }
 
 void RollingValue::Stop() {
   value = _targetValue;
   CancelCalls("ActiveScroll");
-  isScrolling = isDelayWait = false;
+  isScrolling = false;
+  isDelayWait = false;
   Redraw();
 }
 

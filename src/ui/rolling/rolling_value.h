@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/transient.h"
 
 namespace OrvixUI {
 
@@ -17,13 +18,13 @@ class RollingValue : public Component {
   float runWaitTimer = 0;
 
   bool isScrolling = false;
-  bool isDelayWait = false;
+  Transient<bool> isDelayWait;
 
   /// Never raised.
   Event<> scrollStartEvent;
   Event<> scrollEndEvent;
 
-  float TargetValue() const { return _targetValue; }
+  float targetValue() const { return _targetValue; }
   void SetTargetValue(float target) { ScrollTo(target); }
   void ScrollTo(float target);
   void Scroll();

@@ -7,7 +7,7 @@ namespace OrvixUI {
 
 void UIDropList::OnClick() {
   constexpr float foldSeconds = 0.4f;
-  if (isMoving) return;
+  if (*isMoving) return;
   onChangeDisplay.Raise(isShow);
   isMoving = true;
   Tweens::Value(this, contentArea->Size().y, isShow ? minSize : _dropListSize.y, foldSeconds,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/button.h"
+#include "engine/scene/transient.h"
 
 namespace OrvixUI {
 
@@ -32,7 +33,7 @@ class UIDropList : public Component {
 
   Vec2 _dropListSize;
   bool isShow = false;
-  bool isMoving = false;
+  Transient<bool> isMoving;
 };
 
 }  // namespace OrvixUI

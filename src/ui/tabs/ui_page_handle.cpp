@@ -25,10 +25,11 @@ void UIPageHandle::Init(int /*page*/, int pageMax) {
 void UIPageHandle::OnButtonDown(int index) {
   if (index >= Object().ChildCount()) return;
   // A punch on top of another would come to rest at the size at which it found the dot.
+  if (lastPunch->tween.IsPlaying() && lastPunch->dot) lastPunch->dot->SetLocalScale(lastPunch->restScale);
+  lastPunch->tween.Kill();
+
   SceneObject& dot = Object().Child(index);
-  Tweens::Kill(dot);
-  dot.SetLocalScale(1);
-  Tweens::PunchScale(dot, Vec3(punch), punchSeconds).Id(dot);
+  lastPunch = {Tweens::PunchScale(dot, Vec3(punch), punchSeconds), dot, dot.LocalScale()};
 }
 
 void UIPageHandle::UpdateTabState(SceneObject& handle, bool selected) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/scene/transient.h"
+#include "engine/tween/tween.h"
 #include "ui/tabs/ui_base_tab.h"
 
 namespace OrvixUI {
@@ -15,6 +18,15 @@ class UIPageHandle : public UIBaseTab {
 
  protected:
   void UpdateTabState(SceneObject& handle, bool selected) override;
+
+ private:
+  struct Punch {
+    Tween tween;
+    Ref<SceneObject> dot;
+    Vec3 restScale;
+  };
+
+  Transient<Punch> lastPunch;
 };
 
 }  // namespace OrvixUI

@@ -30,7 +30,7 @@ class UIPageView : public Component, public DragHandler {
   /// Waits for `InitPage`. An index without a page does nothing.
   Routine PageTo(int index, bool noEffect = false);
 
-  int Page() { return currentPageIndex = std::max(currentPageIndex, 0); }
+  int page() { return currentPageIndex = std::max(currentPageIndex, 0); }
 
   /// Without moving.
   void SetPageIndex(int index);
@@ -44,7 +44,7 @@ class UIPageView : public Component, public DragHandler {
 
  private:
   float Position() const { return rect->NormalizedPosition().x; }
-  void SetPosition(float position) { rect->SetNormalizedPosition({position, 0}); }
+  void SetPosition(float position) { rect->SetNormalizedPosition({position, rect->NormalizedPosition().y}); }
   int PageCount() const { return std::ssize(posList); }
 
   Ref<ScrollRect> rect;

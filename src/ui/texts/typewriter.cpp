@@ -45,7 +45,7 @@ bool Typewriter::TypeNext() {
 }
 
 std::string Typewriter::Shown() const {
-  std::string shown = typed;
+  std::string shown = _currentText;
   for (auto tag = openTags.rbegin(); tag != openTags.rend(); ++tag) shown += "</" + *tag + ">";
   return shown;
 }
@@ -96,7 +96,7 @@ bool Typewriter::Open(std::string name, std::size_t bytes) {
 }
 
 void Typewriter::Take(std::size_t bytes) {
-  typed.append(rest, 0, bytes);
+  _currentText.append(rest, 0, bytes);
   rest.erase(0, bytes);
 }
 

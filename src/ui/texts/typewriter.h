@@ -32,7 +32,7 @@ class Typewriter {
   void Take(std::size_t bytes);
 
   std::string rest;
-  std::string typed;
+  std::string _currentText;
   std::vector<std::string> openTags;
   float speed;
 };

@@ -17,7 +17,7 @@ class UIInputCounter : public Component {
   Ref<Button> buttonRight;
   CounterUpdateEvent onCounterChange;
 
-  int Counter() const { return _counter; }
+  int counter() const { return _counter; }
 
   /// Not clamped. The same value again leaves the field as it is.
   void SetCounter(int counter);

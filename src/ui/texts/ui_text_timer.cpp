@@ -27,12 +27,17 @@ Ref<UITextTimer> UITextTimer::Find(const SceneObject& obj, const std::string& ta
 }
 
 std::string UITextTimer::ParseTimeStamp(float timeStamp, std::string_view timerUnit) {
-  const auto total = static_cast<std::int64_t>(std::floor(timeStamp * 1000.0));
-  const int ms = total % 1000, ss = total / 1000 % 60, mm = total / 60'000 % 60, hh = total / 3'600'000 % 24;
-  if (timerUnit == "min") return fmt::format("{:02}:{:02}", hh, mm);
-  if (timerUnit == "min-sec") return fmt::format("{}:{:02}", hh * 60 + mm, ss);
-  const std::string clock = fmt::format("{:02}:{:02}:{:02}", hh, mm, ss);
-  return timerUnit == "ms" ? fmt::format("{}:{}{}", clock, ms < 100 ? "0" : "", ms) : clock;
+  // In single precision, in which 0.005 s are 5 ms and not a hair less.
+  const float total = timeStamp * 1000;
+  const float t = total / 1000;
+  const float ms = std::floor(std::fmod(total, 1000.0f));
+  const double ss = std::floor(std::fmod(t, 60.0));
+  const double mm = std::floor(std::fmod(t / 60.0, 60.0));
+  const double hh = std::floor(std::fmod(t / 3600.0, 24.0));
+  if (timerUnit == "min") return fmt::format("{:02.0f}:{:02.0f}", hh, mm);
+  if (timerUnit == "min-sec") return fmt::format("{:.0f}:{:02.0f}", hh * 60 + mm, ss);
+  const std::string clock = fmt::format("{:02.0f}:{:02.0f}:{:02.0f}", hh, mm, ss);
+  return timerUnit == "ms" ? fmt::format("{}:{}{:.0f}", clock, ms < 100 ? "0" : "", ms) : clock;
 }
 
 void UITextTimer::OnWake() {

@@ -11,12 +11,13 @@ void UITextType::SetText(std::string text, float speed) {
   _finalText = Typewriter::WithoutSpeedTags(text);
   Label().text.clear();
   StopRoutines();
-  Type({std::move(text), _defaultSpeed});
+  // A listener of the first character may have put another typing in its place.
+  const Routine typing = Type({std::move(text), _defaultSpeed});
+  if (typing.IsRunning()) _typeTextRoutine = typing;
 }
 
 void UITextType::SkipTypeText() {
   StopRoutines();
-  isTyping = false;
   Label().text = _finalText;
   _onCompleteCallback();
 }
@@ -34,13 +35,12 @@ Routine UITextType::DelaySetText(std::string text) {
 }
 
 Routine UITextType::Type(Typewriter typewriter) {
-  isTyping = true;
   while (typewriter.TypeNext()) {
     Label().text = typewriter.Shown();
     OnTyping.Raise();
     co_await Delay(typewriter.Speed());
   }
-  isTyping = false;
+  _typeTextRoutine = Routine();
   Label().text = typewriter.Shown();
   OnTypeComplete.Raise();
   _onCompleteCallback();

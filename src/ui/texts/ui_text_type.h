@@ -22,14 +22,14 @@ class UITextType : public Component {
   Event<> OnTypeComplete;
 
   /// Seconds a character.
-  float DefaultSpeed() const { return _defaultSpeed; }
+  float defaultSpeed() const { return _defaultSpeed; }
   void SetDefaultSpeed(float speed) { _defaultSpeed = speed; }
 
   /// Takes over from any other text. A speed above 0 becomes the default.
   void SetText(std::string text, float speed = -1);
 
   void SkipTypeText();
-  bool IsSkipable() const { return *isTyping; }
+  bool IsSkipable() const { return _typeTextRoutine->IsRunning(); }
 
   /// Called at the end of a typing and at a skip.
   void SetOnComplete(OnComplete onComplete) { _onCompleteCallback = std::move(onComplete); }
@@ -44,7 +44,7 @@ class UITextType : public Component {
 
   float _defaultSpeed = Typewriter::usualSpeed;
   std::string _finalText;
-  Transient<bool> isTyping;
+  Transient<Routine> _typeTextRoutine;
   OnComplete _onCompleteCallback;
 };
 

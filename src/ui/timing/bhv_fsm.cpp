@@ -36,8 +36,10 @@ void BhvFSM::ChangeState(std::string state) {
   Announce("Exit");
   _preState = std::exchange(_currentState, next.value_or(""));
   duration = 0;
-  if (debug) Log::Info("{} > {}", _preState, _currentState);
+  // Worded first, because the new state may move on as it is entered.
+  const std::string change = _preState + " > " + _currentState;
   Announce("Enter");
+  if (debug) Log::Info("{}", change);
 }
 
 void BhvFSM::OnUpdate() {

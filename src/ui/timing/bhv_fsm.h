@@ -19,8 +19,8 @@ class BhvFSM : public Component {
   float duration = 0;
   bool paused = false;
 
-  const std::string& CurrentState() const { return _currentState; }
-  const std::string& PreState() const { return _preState; }
+  const std::string& currentState() const { return _currentState; }
+  const std::string& preState() const { return _preState; }
 
   /// The first becomes the current state, without a message.
   void AddState(const std::string& state);

@@ -30,11 +30,11 @@ class BhvTimer : public Component {
   void StopTimer() { _isRunning = false; }
   void ResetTime() { curTime = 0; }
 
-  bool IsRunning() const { return _isRunning; }
+  bool isRunning() const { return _isRunning; }
   void SetIsRunning(bool value) { _isRunning = value; }
   float CurTime() const { return curTime; }
   float LeftTime() const { return endTime - curTime; }
-  float GetProgress() const { return curTime / targetTime; }
+  float GetProgress() const { return targetTime > 0 ? curTime / targetTime : 1; }
 
  protected:
   void OnWake() override;

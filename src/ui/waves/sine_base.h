@@ -20,7 +20,7 @@ class SineBase : public Component {
   /// The most that chance adds to the magnitude.
   float magnitudeRandom = 0;
 
-  float Magnitude() const { return _magnitude; }
+  float magnitude() const { return _magnitude; }
   void SetMagnitude(float magnitude);
 
   /// The last output.

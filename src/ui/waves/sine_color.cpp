@@ -15,6 +15,6 @@ void OrvixUI::UISineColor::OnWake() {
 
 void OrvixUI::UISineColor::AfterInit() {
   SineColor::AfterInit();
-  initialValue = lastKnownValue = Magnitude() / 2;
+  initialValue = lastKnownValue = magnitude() / 2;
   periodOffset = -period / 2;
 }

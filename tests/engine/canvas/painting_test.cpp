@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/shine.h"
 #include "engine/canvas/text/text.h"
@@ -65,6 +66,33 @@ TEST_F(Painting, ImagesCoverWhatTheirModeSays) {
     set(image);
     EXPECT_NEAR(PaintedArea(), 200 * 20 * share, 1) << name;
     image.Object().DestroyNow();
+  }
+}
+
+TEST_F(Painting, AGreyImageLosesItsTintToo) {
+  Image& image = *Box(root, {100, 100}).Get<Image>();
+  image.color = {1, 0, 0, 0.5f};
+  image.grey = true;
+  for (const auto& sprite : {std::shared_ptr<Sprite>(), Square(), Square("9 9 9 9")}) {
+    image.sprite = sprite;
+    EXPECT_EQ(Painted().vertices.at(0).color, (Color{0.3f, 0.3f, 0.3f, 0.5f}));
+  }
+}
+
+TEST_F(Painting, ARawImageShowsItsPartOfItsOwnTexture) {
+  auto& object = root.AddChild("raw");
+  object.SetSize({200, 100});
+  auto& image = object.Add<RawImage>();
+  image.texture = std::make_shared<Texture>();
+  image.uvRect = {{-0.5f, 0}, {1.5f, 0.25f}};
+
+  const DrawList list = Painted();
+  EXPECT_EQ(list.batches.at(0).texture, image.texture);
+  ASSERT_EQ(list.vertices.size(), 4);
+  for (const auto& vertex : list.vertices) {
+    const Vec2 corner = vertex.position - center;
+    EXPECT_THAT(glm::abs(corner), Near(Vec2(50, 25)));
+    EXPECT_THAT(vertex.uv, Near(Vec2(corner.x < 0 ? -0.5f : 1.5f, corner.y < 0 ? 1 : 0.75f)));
   }
 }
 

@@ -21,18 +21,9 @@ void I18NText::OnDestroy() {
   if (*_initialized && _text) ChangeFont(nullptr);
 }
 
-FontTranslator::Look I18NText::ReadLook() const {
+FontTranslator::Look I18NText::LabelLook() const {
   return {_text->font,      _text->lineSpacing, _text->fontSize,
-          _text->alignment, _text->fontStyle,   _text->maxFontSize};
-}
-
-void I18NText::WriteLook(const Look& look) {
-  _text->font = look.font;
-  _text->lineSpacing = look.lineSpacing;
-  _text->fontSize = look.fontSize;
-  _text->maxFontSize = look.maxFontSize;
-  _text->alignment = look.alignment;
-  _text->fontStyle = look.fontStyle;
+          _text->alignment, _text->fontStyle,   &_text->maxFontSize};
 }
 
 Anchor I18NText::Align(Anchor initial, Anchor wanted) const {

@@ -16,8 +16,7 @@ class I18NText : public FontTranslator {
   void Follow(LanguageCode) override;
   void OnDestroy() override;
 
-  Look ReadLook() const override;
-  void WriteLook(const Look& look) override;
+  Look LabelLook() const override;
   Anchor Align(Anchor initial, Anchor wanted) const override;
 
  private:

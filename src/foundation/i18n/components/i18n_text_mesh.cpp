@@ -17,17 +17,10 @@ void I18NTextMesh::Follow(LanguageCode) {
   if (_text) Translate(_text->text, _params);
 }
 
-FontTranslator::Look I18NTextMesh::ReadLook() const {
+FontTranslator::Look I18NTextMesh::LabelLook() const {
   return {_text->font, _text->lineSpacing, _text->fontSize, _text->alignment, _text->fontStyle};
 }
 
-void I18NTextMesh::WriteLook(const Look& look) {
-  _text->font = look.font;
-  _text->material = WorldLabel::MaterialOf(look.font);
-  _text->lineSpacing = look.lineSpacing;
-  _text->fontSize = look.fontSize;
-  _text->alignment = look.alignment;
-  _text->fontStyle = look.fontStyle;
-}
+void I18NTextMesh::AfterFontChange() { _text->material = WorldLabel::MaterialOf(_text->font); }
 
 }  // namespace OrvixUtils::I18n

@@ -12,8 +12,8 @@ class I18NTextMesh : public FontTranslator {
   bool Initialise() override;
   void Follow(LanguageCode) override;
 
-  Look ReadLook() const override;
-  void WriteLook(const Look& look) override;
+  Look LabelLook() const override;
+  void AfterFontChange() override;
 
  private:
   Ref<WorldLabel> _text;

@@ -19,24 +19,49 @@ void Translator::Translate(std::string& labelText, const FormatArguments& parame
 
 void FontTranslator::FollowFonts() {
   const Ref<I18N> manager = I18N::Instance();
-  if (!defaults) defaults = ReadLook();
+  if (!hasDefaults) RememberDefaults();
   ApplyOwnFont(manager->gameLang());
   if (manager->useCustomFonts) OnFontChanged(manager->customFont());
   I18N::OnFontChanged.Add(this, &FontTranslator::OnFontChanged);
 }
 
 void FontTranslator::ChangeFont(const I18NFonts* record) {
-  if (!record) return WriteLook(*defaults);
-  const auto resized = [record](int size) { return size + size * record->fontSizeOffsetPercent / 100; };
-  Look look = ReadLook();
-  look.font = record->font ? record->font : defaults->font;
-  if (record->customLineSpacing) look.lineSpacing = record->lineSpacing;
-  if (record->customFontSizeOffset) look.fontSize = resized(defaults->fontSize);
-  if (record->customFontSizeOffset && record->fontMaxSizeOffset)
-    look.maxFontSize = resized(defaults->maxFontSize);
-  if (record->customAlignment) look.alignment = Align(defaults->alignment, record->alignment);
-  if (record->customFontStyle) look.fontStyle = record->fontStyle;
-  WriteLook(look);
+  record ? Apply(*record) : RestoreDefaults();
+  AfterFontChange();
+}
+
+void FontTranslator::RememberDefaults() {
+  const Look look = LabelLook();
+  _defaultFont = look.font;
+  _defaultLineSpacing = look.lineSpacing;
+  _defaultFontSize = look.fontSize;
+  _defaultAlignment = look.alignment;
+  _defaultFontStyle = look.fontStyle;
+  if (look.maxFontSize) _defaultMaxFontSize = *look.maxFontSize;
+  hasDefaults = true;
+}
+
+void FontTranslator::RestoreDefaults() {
+  const Look look = LabelLook();
+  look.font = _defaultFont;
+  look.lineSpacing = _defaultLineSpacing;
+  look.fontSize = _defaultFontSize;
+  look.alignment = _defaultAlignment;
+  look.fontStyle = _defaultFontStyle;
+  if (look.maxFontSize) *look.maxFontSize = _defaultMaxFontSize;
+}
+
+void FontTranslator::Apply(const I18NFonts& record) {
+  const auto resized = [&record](int size) { return size + size * record.fontSizeOffsetPercent / 100; };
+  const Look look = LabelLook();
+  look.font = record.font ? record.font : _defaultFont;
+  if (record.customLineSpacing) look.lineSpacing = record.lineSpacing;
+  if (record.customFontSizeOffset) {
+    look.fontSize = resized(_defaultFontSize);
+    if (record.fontMaxSizeOffset && look.maxFontSize) *look.maxFontSize = resized(_defaultMaxFontSize);
+  }
+  if (record.customAlignment) look.alignment = Align(_defaultAlignment, record.alignment);
+  if (record.customFontStyle) look.fontStyle = record.fontStyle;
 }
 
 void FontTranslator::OnLanguageChanged(LanguageCode language) {

@@ -39,17 +39,19 @@ class FontTranslator : public Translator {
   bool _dontOverwrite = false;
 
  protected:
+  /// The label's own fields.
   struct Look {
-    std::shared_ptr<Font> font;
-    float lineSpacing;
-    int fontSize;
-    Anchor alignment;
-    FontStyle fontStyle;
-    int maxFontSize = 0;
+    std::shared_ptr<Font>& font;
+    float& lineSpacing;
+    int& fontSize;
+    Anchor& alignment;
+    FontStyle& fontStyle;
+    /// Null for a label that cannot fit its text.
+    int* maxFontSize = nullptr;
   };
 
-  virtual Look ReadLook() const = 0;
-  virtual void WriteLook(const Look& look) = 0;
+  virtual Look LabelLook() const = 0;
+  virtual void AfterFontChange() {}
   virtual Anchor Align(Anchor /*initial*/, Anchor wanted) const { return wanted; }
 
   /// For `Initialise`, once the label is found.
@@ -61,10 +63,20 @@ class FontTranslator : public Translator {
   void OnLanguageChanged(LanguageCode language) override;
 
  private:
+  void RememberDefaults();
+  void RestoreDefaults();
+  void Apply(const I18NFonts& record);
   void ApplyOwnFont(LanguageCode language);
   void OnFontChanged(const I18NFonts* record);
 
-  std::optional<Look> defaults;
+  /// Copied with the rest, so that a clone does not take one language's look for its first.
+  bool hasDefaults = false;
+  std::shared_ptr<Font> _defaultFont;
+  float _defaultLineSpacing = 1;
+  int _defaultFontSize = 0;
+  int _defaultMaxFontSize = 0;
+  Anchor _defaultAlignment = Anchor::TopLeft;
+  FontStyle _defaultFontStyle = FontStyle::Normal;
 };
 
 }  // namespace OrvixUtils::I18n
