@@ -52,18 +52,18 @@ void Play(const Options& options) {
   throw std::system_error(errno, std::generic_category(), "cannot start again");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  CLI::App commandLine("Boltfall, a screw puzzle", "boltfall");
+void Run(CLI::App& commandLine, int argc, char** argv) {
   Options options;
   options.AddStateOptions(commandLine);
   options.AddSizeOption(commandLine);
-  return RunProgram(commandLine, argc, argv, [&] {
-    // Read now, since an update may replace the file while the game runs.
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    Play(options);
-    if (Application::IsRelaunching()) Relaunch(program, argv);
-    return EXIT_SUCCESS;
-  });
+  commandLine.parse(argc, argv);
+
+  // Read now, since an update may replace the file while the game runs.
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  Play(options);
+  if (Application::IsRelaunching()) Relaunch(program, argv);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram("boltfall", "Boltfall, a screw puzzle", argc, argv, Run); }

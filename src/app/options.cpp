@@ -44,14 +44,15 @@ std::string DefaultDataDir() {
   throw FatalError("there is no home folder to keep progress in: name one with --data-dir");
 }
 
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body) {
+int RunProgram(const char* name, const char* description, int argc, char** argv, Program program) {
+  CLI::App commandLine(description, name);
   try {
-    commandLine.parse(argc, argv);
-    return body();
+    program(commandLine, argc, argv);
+    return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
     return commandLine.exit(error);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", commandLine.get_name().c_str(), error.what());
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
     return EXIT_FAILURE;
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +25,8 @@ struct Options {
 /// The user's own folder for the game's state.
 std::string DefaultDataDir();
 
-/// A program's `main`: reads the command line, runs `body` and gives the exit code. An exception becomes one
-/// line on standard error.
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& body);
+/// Declares its options, parses the arguments and does the program's work.
+using Program = void (*)(CLI::App& commandLine, int argc, char** argv);
+
+/// For `main`: gives the exit code. An exception becomes one line on standard error.
+int RunProgram(const char* name, const char* description, int argc, char** argv, Program program);

@@ -9,7 +9,7 @@
 
 namespace {
 
-int Serve(const Options& options, int port) {
+void Serve(const Options& options, int port) {
   // Blocked before the server's threads start, so that they inherit it and only the wait below is told.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -24,18 +24,21 @@ int Serve(const Options& options, int port) {
 
   int received = 0;
   sigwait(&stopSignals, &received);
-  return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  CLI::App commandLine("Boltfall's stand-in reward server. It serves this machine only and moves no money.",
-                       "reward-server");
+void Run(CLI::App& commandLine, int argc, char** argv) {
   Options options;
   int port = 0;
   commandLine.add_option("--port", port, "The port to listen on; 0, the default, picks a free one")
       ->check(CLI::Range(0, 65535));
   options.AddStateOptions(commandLine);
-  return RunProgram(commandLine, argc, argv, [&] { return Serve(options, port); });
+  commandLine.parse(argc, argv);
+  Serve(options, port);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  constexpr char description[] = "Boltfall's stand-in reward server. It serves this machine only and moves no money.";
+  return RunProgram("reward-server", description, argc, argv, Run);
 }

@@ -20,6 +20,17 @@
 
 namespace {
 
+/// False when `read` refuses its input in the way it should: by throwing a `Refusal`.
+template <class Refusal, class Read>
+bool Accepts(Read read) {
+  try {
+    read();
+    return true;
+  } catch (const Refusal&) {
+    return false;
+  }
+}
+
 void Demand(bool holds, const char* fault) {
   if (!holds) throw std::logic_error(fault);
 }
@@ -27,33 +38,21 @@ void Demand(bool holds, const char* fault) {
 template <class Record>
 void ReadRecord(const Json& json) {
   std::string written;
-  try {
-    written = ToJson(FromJsonValue<Record>(json));
-  } catch (const JsonError&) {
-    return;
-  }
+  if (!Accepts<JsonError>([&] { written = ToJson(FromJsonValue<Record>(json)); })) return;
   Demand(ToJson(FromJson<Record>(written)) == written, "a record does not read back as it was written");
 }
 
 template <class... Records>
 void ReadAsEach(const std::string& text) {
   Json json;
-  try {
-    json = Json::Parse(text);
-  } catch (const JsonError&) {
-    return;
-  }
+  if (!Accepts<JsonError>([&] { json = Json::Parse(text); })) return;
   (ReadRecord<Records>(json), ...);
 }
 
 void ServerAnswer(const std::string& bytes) {
   constexpr char key[] = "c3RhbmQtaW4ta2V5LTAwMQ==";
   Demand(Protocol::Unseal(Protocol::Seal(bytes, key), key) == bytes, "a sealed text does not open as it was");
-  try {
-    Protocol::Unseal(bytes, key);
-  } catch (const CryptoError&) {
-    // The text is still worth reading as a decrypted answer.
-  }
+  Accepts<CryptoError>([&] { Protocol::Unseal(bytes, key); });
   WithoutToken(bytes);
   ReadAsEach<LoginResponseData, ChangeCountryResponseListData, RewardResponseData, WithdrawalResponseData,
              WithdrawalRecordResponseData, WithdrawalInfoResponseData, ADStrategyResponseData,
@@ -93,11 +92,7 @@ void Csv(const std::string& bytes) {
 }
 
 void LevelFile(const std::string& bytes) {
-  try {
-    LevelData::Parse(bytes);
-  } catch (const std::runtime_error&) {
-    // Refused with a reason, as it should be.
-  }
+  Accepts<std::runtime_error>([&] { LevelData::Parse(bytes); });
 }
 
 void RichText(const std::string& bytes) {

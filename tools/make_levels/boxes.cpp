@@ -29,8 +29,8 @@ void Stir(std::vector<TypeColor>& order, RandomStream& chance) {
 std::vector<TypeColor> OrderBoxes(const Drawing& drawing, int boxes, int seed) {
   RandomStream chance(seed);
   const auto colors = ShuffledColors(chance);
-  std::vector<TypeColor> order;
-  for (int i = 0; i < boxes; ++i) order.push_back(colors[i % drawing.colors]);
+  std::vector<TypeColor> order(boxes);
+  for (int i = 0; i < boxes; ++i) order[i] = colors[i % drawing.colors];
   for (int i = 0; i < drawing.stirs; ++i) Stir(order, chance);
   return order;
 }

@@ -33,8 +33,10 @@ LevelData MakeLevel(Drawing drawing, int number) try {
 /// One bar to a line.
 std::string TextOf(const LevelData& level) {
   std::vector<std::string_view> boxes;
+  boxes.reserve(level.boxes.size());
   for (const TypeColor color : level.boxes) boxes.push_back(colorNames.at(static_cast<int>(color)));
   std::vector<std::string> bars;
+  bars.reserve(level.bars.size());
   for (const BarData& bar : level.bars) {
     bars.push_back(
         fmt::format(R"({{"layer": {}, "wood": "{}", "from": [{}, {}], "to": [{}, {}], "holes": [{}]}})",

@@ -1,11 +1,10 @@
 #include "playtest/driver.h"
 
 #include <fstream>
-#include <thread>
 
 #include "app/display.h"
 #include "app/session.h"
-#include "engine/bridge/java.h"
+#include "engine/async/job.h"
 #include "engine/core/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
@@ -13,10 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
+#include "engine/loop/outside.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/timeline.h"
-#include "engine/web/web.h"
 #include "foundation/text/number_text.h"
 #include "game/record/data_manager.h"
 #include "playtest/board_view.h"
@@ -50,14 +49,6 @@ void StoreFirst(const Setup& setup, const std::string& dataDir) {
     record.Save();
   }
   Preferences::Close();
-}
-
-/// A frame takes real time only while the game waits for something outside it.
-void HoldForTheOutside() {
-  if (Web::IsBusy()) Web::WaitForActivity(Driver::frameSeconds);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::frameSeconds);
-  while (Java::CallsUnderWay() > 0 && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(100us);
 }
 
 void AddBoard(Json& state) {
@@ -99,7 +90,7 @@ Driver::~Driver() {
 }
 
 void Driver::Step() {
-  HoldForTheOutside();
+  HoldForTheOutside(frameSeconds);
   runFrame ? runFrame() : Engine::Step(frameSeconds);
 }
 

@@ -31,13 +31,10 @@ void AddSetupOptions(CLI::App& commandLine, playtest::Setup& setup) {
 void AnswerCommands(const playtest::Setup& setup) {
   playtest::Driver game(setup);
   for (std::string line; std::getline(std::cin, line);)
-    std::cout << RunCommand(game, line).Text() << std::endl;
+    std::cout << RunCommand(game, line).Text() << '\n' << std::flush;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  CLI::App commandLine("Plays Boltfall without a window, on a simulated clock", "playtest");
+void Run(CLI::App& commandLine, int argc, char** argv) {
   commandLine.footer(commandHelp)->fallthrough()->require_subcommand(0, 1);
   playtest::Setup setup;
   AddSetupOptions(commandLine, setup);
@@ -54,7 +51,7 @@ int main(int argc, char** argv) {
 
   const auto& bench = *commandLine.add_subcommand("bench", "Measure the largest level, drawn in full");
 
-  return RunProgram(commandLine, argc, argv, [&] {
+  commandLine.parse(argc, argv);
     if (levels) {
       ReportLevels(setup, from, to, seeds);
     } else if (gallery) {
@@ -64,6 +61,10 @@ int main(int argc, char** argv) {
     } else {
       AnswerCommands(setup);
     }
-    return EXIT_SUCCESS;
-  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunProgram("playtest", "Plays Boltfall without a window, on a simulated clock", argc, argv, Run);
 }

@@ -99,8 +99,8 @@ void BuildBar(SceneObject& board, const BarData& data, const LevelData& level) {
   bar.Add<BarItem>();
   AddBarBody(bar, length);
 
-  std::vector<float> offsets;
-  for (const float share : data.holes) offsets.push_back((share - 0.5f) * length);
+  std::vector<float> offsets = data.holes;
+  for (float& offset : offsets) offset = (offset - 0.5f) * length;
   look::Bar(bar, length, offsets, data.wood, frontLayer - data.layer);
   for (const float offset : offsets) {
     auto& hole = AddChildAt(bar, "Hole", {offset, 0, 0});

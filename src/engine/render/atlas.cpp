@@ -65,8 +65,8 @@ void CopyPadded(const Texture& picture, Texture& page, glm::ivec2 corner) {
     const int row = std::clamp(y, 0, picture.height - 1);
     for (int x = -padding; x < picture.width + padding; ++x) {
       const int column = std::clamp(x, 0, picture.width - 1);
-      std::memcpy(&page.pixels[((corner.y + y) * page.width + corner.x + x) * 4],
-                  &picture.pixels[(row * picture.width + column) * 4], 4);
+      std::memcpy(page.At(corner.x + x, corner.y + y),
+                  picture.At(column, row), 4);
     }
   }
   page.Touch();
@@ -91,8 +91,8 @@ TextureRegion Pack(const Texture& picture) {
 
 TextureRegion KeepLoose(Texture picture) {
   State& cache = Cache();
-  cache.loosePixels += picture.width * picture.height;
-  if (cache.loosePixels > loosePages * cache.side * cache.side) cache.isFull = true;
+  cache.loosePixels += std::int64_t{picture.width} * picture.height;
+  if (cache.loosePixels > std::int64_t{loosePages} * cache.side * cache.side) cache.isFull = true;
   const Vec2 size(picture.width, picture.height);
   return {.texture = std::make_shared<Texture>(std::move(picture)), .size = size};
 }

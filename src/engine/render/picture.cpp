@@ -33,7 +33,7 @@ std::shared_ptr<Texture> Load(std::string_view bytes, Decoder load) {
   texture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   std::uint8_t* to = texture->pixels.data();
   for (int y = 0; y < rgba->h; ++y) {
-    const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x, from += 4, to += 4) {
       for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
       to[3] = from[3];
@@ -121,7 +121,7 @@ Texture Shrink(const Texture& source, int width, int height) {
       for (int row = first.y; row < end.y; ++row) {
         for (int column = first.x; column < end.x; ++column) {
           const Rect share = area.Intersection({Vec2(column, row), Vec2(column + 1, row + 1)});
-          const std::uint8_t* pixel = &source.pixels[(row * source.width + column) * 4];
+          const std::uint8_t* pixel = source.At(column, row);
           sum += Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) * (share.Width() * share.Height());
         }
       }

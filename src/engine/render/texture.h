@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct Texture {
 
   bool repeats = false;
   int revision = 0;
+
+  /// The four bytes of a pixel.
+  std::uint8_t* At(std::ptrdiff_t x, std::ptrdiff_t y) { return &pixels[(y * width + x) * 4]; }
+  const std::uint8_t* At(std::ptrdiff_t x, std::ptrdiff_t y) const { return &pixels[(y * width + x) * 4]; }
 
   /// Call after changing the pixels.
   void Touch() { ++revision; }

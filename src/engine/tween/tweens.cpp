@@ -164,12 +164,6 @@ Tween LocalMove(Ref<SceneObject> object, Axis axis, float to, float duration) {
   return Move(object, axis, to, duration, Space::Local);
 }
 
-Tween AnchoredMove(Ref<SceneObject> object, Vec2 to, float duration) {
-  return Property(
-      *object, [object] { return Vec3(object->AnchoredPosition(), 0); },
-      [object](Vec3 position) { object->SetAnchoredPosition(position); }, Vec3(to, 0), duration);
-}
-
 Tween Scale(Ref<SceneObject> object, Vec3 to, float duration) {
   return DriveTo(ScaleOf(*object), to, duration);
 }

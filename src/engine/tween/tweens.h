@@ -53,7 +53,6 @@ Tween Move(Ref<SceneObject> object, Vec3 to, float duration, Space space = Space
 Tween Move(Ref<SceneObject> object, Axis axis, float to, float duration, Space space = Space::World);
 Tween LocalMove(Ref<SceneObject> object, Vec3 to, float duration);
 Tween LocalMove(Ref<SceneObject> object, Axis axis, float to, float duration);
-Tween AnchoredMove(Ref<SceneObject> object, Vec2 to, float duration);
 
 Tween Scale(Ref<SceneObject> object, Vec3 to, float duration);
 Tween Scale(Ref<SceneObject> object, float to, float duration);

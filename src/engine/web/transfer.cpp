@@ -69,7 +69,7 @@ void Transfer::Configure(const WebRequest& request) {
   }
   for (const auto& [name, value] : request.headers) {
     if (IsOneLine(name + value)) {
-      AddHeader(name + ": " + value);
+      AddHeader(fmt::format("{}: {}", name, value));
     } else {
       Log::Warning("A request header holds a line break and is left out.");
     }

@@ -28,7 +28,7 @@ inline bool Contains(const std::string& name) { return Get(name) != nullptr; }
 void Clear();
 
 namespace detail {
-inline const CsvTable& Table(const CsvTable& table) { return table; }
+inline const CsvTable& Table(std::reference_wrapper<const CsvTable> table) { return table; }
 const CsvTable& Table(const std::string& name);
 std::string Line(CsvTable::Row cells, std::string_view separator);
 bool IsValid(const CsvTable::Row& fieldNames, const std::string& text, std::string& reason);

@@ -68,7 +68,8 @@ int MyRandom::WeightIndexOrLast(const std::vector<int>& weights, int count) {
 std::vector<int> MyRandom::SplitInt(int sum, int pieces) {
   std::vector<int> parts(std::max(pieces, 1));
   for (int i = pieces - 1; i > 0; --i) {
-    parts[i] = static_cast<int>(std::ceil(Range(0.0f, 1.0f) * static_cast<double>(sum / 2)));
+    const int half = sum / 2;
+    parts[i] = static_cast<int>(std::ceil(Range(0.0f, 1.0f) * static_cast<double>(half)));
     sum -= parts[i];
   }
   parts[0] = sum;

@@ -126,7 +126,7 @@ std::optional<std::string> LevelController::FindFault(HoleStorageController& sto
   storage.masks = Scenes::FindAll<MaskObject>();
   quantityBox = static_cast<int>(Scenes::FindAll<BoxItem>().size());
   std::optional<std::string> fault;
-  if (quantityBox * BoxItem::slotCount != std::ssize(storage.masks)) {
+  if (quantityBox * BoxItem::slotCount != static_cast<int>(storage.masks.size())) {
     fault = "Level data is wrong: the number of holes does not match the number of boxes";
   } else if (_typeColors.empty()) {
     fault = "Level data is wrong: the colour list is empty";

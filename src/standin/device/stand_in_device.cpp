@@ -22,7 +22,7 @@ std::string KeptHex(const std::string& key, int byteCount) {
 }
 
 void InstallAdvertisingId() {
-  const auto info = std::make_shared<JavaObject>(std::string(JavaClasses::advertisingIdClient) + "$Info");
+  auto info = std::make_shared<JavaObject>(std::string(JavaClasses::advertisingIdClient) + "$Info");
   info->Define("getId", [] { return AdvertisingId(); });
   Java::RegisterClass(JavaClasses::advertisingIdClient).Define("getAdvertisingIdInfo", [info](JavaRef) {
     return info;
@@ -30,16 +30,16 @@ void InstallAdvertisingId() {
 }
 
 void InstallBrowser() {
-  const auto browser = std::make_shared<JavaObject>(JavaClasses::browserBridge);
+  auto browser = std::make_shared<JavaObject>(JavaClasses::browserBridge);
   browser->Define("openBrowser", [](std::string address, JavaRef) { Application::OpenLink(address); });
   Java::RegisterClass(JavaClasses::browserBridge).Define("getInstance", [browser] { return browser; });
 }
 
 /// All that it takes to start the application anew and to end this run of it.
 void InstallActivity() {
-  const auto intent = std::make_shared<JavaObject>("android.content.Intent");
+  auto intent = std::make_shared<JavaObject>("android.content.Intent");
   intent->Define("setFlags", [](int) {});
-  const auto packages = std::make_shared<JavaObject>("android.content.pm.PackageManager");
+  auto packages = std::make_shared<JavaObject>("android.content.pm.PackageManager");
   packages->Define("getLaunchIntentForPackage", [intent](std::string) { return intent; });
 
   const auto activity = std::make_shared<JavaObject>("android.app.Activity");

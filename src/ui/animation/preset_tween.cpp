@@ -15,7 +15,7 @@ Tween FadeTwice(const SceneObject& target, float first, float second, float dura
 }
 
 Tween Jelly(SceneObject& target, float power, float duration) {
-  const Sequence bounce = Tweens::NewSequence();
+  Sequence bounce = Tweens::NewSequence();
   for (const Vec3 squash : {Vec3(0.1f, -0.1f, 0), Vec3(-0.1f, 0.05f, 0), Vec3(0)}) {
     bounce.Append(Tweens::Scale(target, 1.0f + squash * power, duration * jellyStepShare));
   }

@@ -9,6 +9,7 @@
 #include "game/play/level_config.h"
 #include "playtest/bot.h"
 #include "playtest/reports/reports.h"
+#include "playtest/reports/tours.h"
 
 namespace playtest {
 namespace {
@@ -66,6 +67,12 @@ struct Meter {
   int drawCalls = 0;
 };
 
+/// The frames in which a hitch would come: windows that open for the first time, and a level's spawn.
+void OpenWindows(Driver& game, Outcome outcome) {
+  PressAndWait(game, outcome == Outcome::Won ? "UIWin/closeBtn" : "UILose/closeBtn");
+  for (const char* control : {"settingBtn", "closeBtn", "moreBtn", "Close", "RpInfoRoot/btnWithdraw"}) PressAndWait(game, control);
+}
+
 }  // namespace
 
 void ReportBench(const Setup& setup) {
@@ -82,13 +89,17 @@ void ReportBench(const Setup& setup) {
   game.UntilPlayable();
   meter.frames.clear();
   meter.logic.clear();
-  Autoplay(game);
+  const Outcome outcome = Autoplay(game);
+  const std::vector<double> frames = meter.frames;
+  const std::vector<double> logic = meter.logic;
+  OpenWindows(game, outcome);
 
-  fmt::print("{}\n", Json::Object({{"logicMsP50", Percentile(meter.logic, 50)},
-                                   {"logicMsP99", Percentile(meter.logic, 99)},
-                                   {"frameMsP50", Percentile(meter.frames, 50)},
-                                   {"frameMsP99", Percentile(meter.frames, 99)},
-                                   {"triangles", meter.triangles},
+  fmt::print("{}\n", Json::Object({{"logicMsP50", Percentile(logic, 50)},
+                                   {"logicMsP99", Percentile(logic, 99)},
+                                   {"frameMsP50", Percentile(frames, 50)},
+                                   {"frameMsP99", Percentile(frames, 99)},
+                                   {"frameMsMax", Percentile(meter.frames, 100)},
+{"triangles", meter.triangles},
                                    {"drawCalls", meter.drawCalls},
                                    {"firstFrameMs", Rounded(firstFrame)},
                                    {"peakRssMb", Rounded(PeakMegabytes())}})

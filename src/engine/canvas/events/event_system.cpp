@@ -185,8 +185,6 @@ bool Click(SceneObject& object, const PointerEvent& event) {
   return Deliver(object, &ClickHandler::OnPointerClick, event);
 }
 
-Ref<SceneObject> Selected() { return Current().selected; }
-
 void Select(Ref<SceneObject> object) {
   if (object == Current().selected) return;
   const SelectionEvent event{object};

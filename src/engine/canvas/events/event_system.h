@@ -22,7 +22,6 @@ Ref<SceneObject> PressTarget(Vec2 point);
 /// Calls the click handlers of that very object. False when it has none that is enabled.
 bool Click(SceneObject& object, const PointerEvent& event = {});
 
-Ref<SceneObject> Selected();
 void Select(Ref<SceneObject> object);
 
 }  // namespace EventSystem

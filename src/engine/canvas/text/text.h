@@ -35,10 +35,7 @@ class Text : public Graphic {
   /// The text as the player reads it, without its tags.
   std::string ShownText() const;
 
-  /// On one line a paragraph, and at the present width.
-  float PreferredWidth() { return PreferredSize(0); }
-  float PreferredHeight() { return PreferredSize(1); }
-
+  /// The width with each paragraph on one line, and the height at the present width.
   float PreferredSize(int axis) override;
   void Paint(Painter& painter) override;
 
