@@ -66,4 +66,6 @@ void Run(CLI::App& commandLine, int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram("boltfall", "Boltfall, a screw puzzle", argc, argv, Run); }
+int main(int argc, char** argv) {
+  return RunProgram("boltfall", "Boltfall, a screw puzzle", argc, argv, Run);
+}

@@ -39,6 +39,7 @@ void Run(CLI::App& commandLine, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr char description[] = "Boltfall's stand-in reward server. It serves this machine only and moves no money.";
+  constexpr char description[] =
+      "Boltfall's stand-in reward server. It serves this machine only and moves no money.";
   return RunProgram("reward-server", description, argc, argv, Run);
 }

@@ -52,15 +52,15 @@ void Run(CLI::App& commandLine, int argc, char** argv) {
   const auto& bench = *commandLine.add_subcommand("bench", "Measure the largest level, drawn in full");
 
   commandLine.parse(argc, argv);
-    if (levels) {
-      ReportLevels(setup, from, to, seeds);
-    } else if (gallery) {
-      WriteGallery(setup, folder);
-    } else if (bench) {
-      ReportBench(setup);
-    } else {
-      AnswerCommands(setup);
-    }
+  if (levels) {
+    ReportLevels(setup, from, to, seeds);
+  } else if (gallery) {
+    WriteGallery(setup, folder);
+  } else if (bench) {
+    ReportBench(setup);
+  } else {
+    AnswerCommands(setup);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr int fastestRate = 240;
 
 double FramePacer::Wait() {
   using namespace std::chrono;
-  const int rate = Clock::FrameRateTarget() > 0 ? std::min(Clock::FrameRateTarget(), fastestRate) : fastestRate;
+  const int rate =
+      Clock::FrameRateTarget() > 0 ? std::min(Clock::FrameRateTarget(), fastestRate) : fastestRate;
   // Counting from when the last frame was due keeps oversleeping from adding up; a late frame earns no
   // burst of early ones.
   due = std::max(due + nanoseconds(1s) / rate, steady_clock::now());

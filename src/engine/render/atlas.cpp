@@ -26,7 +26,9 @@ struct Shelf {
 
 struct State {
   std::map<Key, TextureRegion> regions;
+  /// The one being filled: the main page or, once that is full, a strip that lasts out the frame.
   std::shared_ptr<Texture> page;
+  std::shared_ptr<Texture> mainPage;
   std::vector<Shelf> shelves;
   int side = firstSide;
   std::int64_t loosePixels = 0;
@@ -48,15 +50,23 @@ std::optional<glm::ivec2> Reserve(int width, int height) {
   }
   const int top = cache.shelves.empty() ? 0 : cache.shelves.back().top + cache.shelves.back().height;
   const int shelfHeight = (height + 3) / 4 * 4;
-  if (top + shelfHeight > cache.side) return std::nullopt;
+  if (top + shelfHeight > cache.page->height) return std::nullopt;
   cache.shelves.push_back({top, shelfHeight, width});
   return glm::ivec2(0, top);
 }
 
+std::shared_ptr<Texture> NewPage(int width, int height) {
+  auto page = std::make_shared<Texture>(Texture{.width = width, .height = height});
+  page->pixels.resize(static_cast<std::size_t>(width) * height * 4);
+  return page;
+}
+
+// The main page is used again and the strip is low, since the driver doubles what each of them costs.
 void StartPage() {
   State& cache = Cache();
-  cache.page = std::make_shared<Texture>(Texture{.width = cache.side, .height = cache.side});
-  cache.page->pixels.resize(static_cast<std::size_t>(cache.side) * cache.side * 4);
+  if (!cache.mainPage || cache.mainPage->width != cache.side)
+    cache.mainPage = NewPage(cache.side, cache.side);
+  cache.page = cache.page ? NewPage(cache.side, cache.side / 3) : cache.mainPage;
   cache.shelves.clear();
 }
 
@@ -65,8 +75,7 @@ void CopyPadded(const Texture& picture, Texture& page, glm::ivec2 corner) {
     const int row = std::clamp(y, 0, picture.height - 1);
     for (int x = -padding; x < picture.width + padding; ++x) {
       const int column = std::clamp(x, 0, picture.width - 1);
-      std::memcpy(page.At(corner.x + x, corner.y + y),
-                  picture.At(column, row), 4);
+      std::memcpy(page.At(corner.x + x, corner.y + y), picture.At(column, row), 4);
     }
   }
   page.Touch();
@@ -85,7 +94,7 @@ TextureRegion Pack(const Texture& picture) {
   const glm::ivec2 corner = *place + padding;
   CopyPadded(picture, *cache.page, corner);
   const Vec2 size(picture.width, picture.height);
-  const auto side = static_cast<float>(cache.side);
+  const Vec2 side(cache.page->width, cache.page->height);
   return {cache.page, {Vec2(corner) / side, (Vec2(corner) + size) / side}, size};
 }
 
@@ -128,7 +137,9 @@ void BeginFrame(float canvasScale) {
   const bool startingOverHelps = cache.isFull && !(isCrowded && cache.side == largestSide);
   if (canvasScale == cache.scale && !startingOverHelps) return;
   const int side = canvasScale != cache.scale ? firstSide : cache.side * (isCrowded ? 2 : 1);
-  cache = {.side = side, .scale = canvasScale, .lastOwner = cache.lastOwner};
+  cache = {.mainPage = cache.mainPage, .side = side, .scale = canvasScale, .lastOwner = cache.lastOwner};
 }
+
+void StartOver() { Cache().scale = 0; }
 
 }  // namespace Atlas

@@ -43,4 +43,7 @@ const TextureRegion& White();
 /// Forgets every picture when the atlas has run full or the canvas is shown at another scale.
 void BeginFrame(float canvasScale);
 
+/// Lets go of every picture at the next frame; those still shown are made anew.
+void StartOver();
+
 }  // namespace Atlas

@@ -33,7 +33,8 @@ std::shared_ptr<Texture> Load(std::string_view bytes, Decoder load) {
   texture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   std::uint8_t* to = texture->pixels.data();
   for (int y = 0; y < rgba->h; ++y) {
-    const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+    const std::uint8_t* from =
+        static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x, from += 4, to += 4) {
       for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
       to[3] = from[3];

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/forever.h"
 #include "engine/core/resources.h"
+#include "engine/render/atlas.h"
 
 SceneObject& Blueprint::MakeTemplate() const {
   SceneObject& object = SceneObject::CreateTemplate(name);
@@ -55,6 +56,7 @@ void Activate(const PendingLoad& load) {
   for (const auto& object : Lifecycle::SceneRoot().Children()) {
     if (object) object->DestroyNow();
   }
+  Atlas::StartOver();
   Forever<Catalogue>().current = load.scene.name;
   load.progress->isDone = true;
   Lifecycle::Admit(*load.built);

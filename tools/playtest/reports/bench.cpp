@@ -70,7 +70,8 @@ struct Meter {
 /// The frames in which a hitch would come: windows that open for the first time, and a level's spawn.
 void OpenWindows(Driver& game, Outcome outcome) {
   PressAndWait(game, outcome == Outcome::Won ? "UIWin/closeBtn" : "UILose/closeBtn");
-  for (const char* control : {"settingBtn", "closeBtn", "moreBtn", "Close", "RpInfoRoot/btnWithdraw"}) PressAndWait(game, control);
+  for (const char* control : {"settingBtn", "closeBtn", "moreBtn", "Close", "RpInfoRoot/btnWithdraw"})
+    PressAndWait(game, control);
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void ReportBench(const Setup& setup) {
                                    {"frameMsP50", Percentile(frames, 50)},
                                    {"frameMsP99", Percentile(frames, 99)},
                                    {"frameMsMax", Percentile(meter.frames, 100)},
-{"triangles", meter.triangles},
+                                   {"triangles", meter.triangles},
                                    {"drawCalls", meter.drawCalls},
                                    {"firstFrameMs", Rounded(firstFrame)},
                                    {"peakRssMb", Rounded(PeakMegabytes())}})

@@ -56,8 +56,7 @@ Texture WhiteShape(const FT_Bitmap& coverage) {
   shape.pixels.resize(static_cast<std::size_t>(shape.width) * shape.height * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      std::fill_n(shape.At(x + 1, y + 1), 4,
-                  coverage.buffer[y * coverage.pitch + x]);
+      std::fill_n(shape.At(x + 1, y + 1), 4, coverage.buffer[y * coverage.pitch + x]);
     }
   }
   return shape;
