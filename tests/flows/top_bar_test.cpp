@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/screen.h"
 #include "engine/loop/engine.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "flows/online_test.h"
@@ -290,6 +291,31 @@ TEST_F(DebugRoot, TheGovernorChoosesByTheMeasuredRateAlsoWithoutDebug) {
     ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() > 60; }));
     ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() <= 60; }, 1));
     EXPECT_EQ(Clock::FrameRateTarget(), target);
+  }
+}
+
+// The loop of the game's window, on a clock of the test's: a sleep jumps to its moment, and each frame's
+// work takes `work`. The free second after each period lets a rate that was held down show again.
+TEST_F(DebugRoot, ItsChoicePacesTheFrameLoop) {
+  using namespace std::chrono;
+  StartAtLevel(2);
+  FramePacer::Moment moment;
+  milliseconds work{};
+  FramePacer pacer({.now = [&] { return moment; },
+                    .sleepUntil = [&](FramePacer::Moment due) { moment = std::max(moment, due); }});
+  double lastFrame = 0;
+  game->runFrame = [&] {
+    lastFrame = pacer.Wait();
+    Engine::Step(lastFrame);
+    moment += work;
+  };
+  for (const auto& [busy, rate] : {std::pair(5ms, 60), std::pair(25ms, 30), std::pair(5ms, 60)}) {
+    work = busy;
+    ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() > 60; }, 20));
+    ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() <= 60; }, 20));
+    game->Wait(1);
+    EXPECT_EQ(Clock::FrameRateTarget(), rate);
+    EXPECT_NEAR(lastFrame, 1.0 / rate, 1e-6) << busy.count() << " ms of work";
   }
 }
 

@@ -13,14 +13,20 @@ constexpr int fastestRate = 240;
 
 }  // namespace
 
+FramePacer::FramePacer()
+    : FramePacer({.now = [] { return std::chrono::steady_clock::now(); },
+                  .sleepUntil = [](Moment moment) { std::this_thread::sleep_until(moment); }}) {}
+
+FramePacer::FramePacer(Time time) : time(std::move(time)), last(this->time.now()), due(last) {}
+
 double FramePacer::Wait() {
   using namespace std::chrono;
   const int rate =
       Clock::FrameRateTarget() > 0 ? std::min(Clock::FrameRateTarget(), fastestRate) : fastestRate;
   // Counting from when the last frame was due keeps oversleeping from adding up; a late frame earns no
   // burst of early ones.
-  due = std::max(due + nanoseconds(1s) / rate, steady_clock::now());
-  std::this_thread::sleep_until(due);
-  const auto now = steady_clock::now();
+  due = std::max(due + nanoseconds(1s) / rate, time.now());
+  time.sleepUntil(due);
+  const Moment now = time.now();
   return duration<double>(now - std::exchange(last, now)).count();
 }
