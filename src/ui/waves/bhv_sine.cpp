@@ -28,6 +28,7 @@ void BhvSine::AfterInit() {
     initialValue = movement == Movement::value ? 0 : Driven()[Axis()];
   }
   lastKnownValue = initialValue;
+  lastKnownValue2 = initialValue2;
 }
 
 void BhvSine::UpdateFromPhase(float output) {

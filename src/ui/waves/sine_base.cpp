@@ -43,7 +43,7 @@ float SineBase::WaveFunc(float x) const {
 void SineBase::Init() {
   i = period == 0 ? 0 : _2pi * (periodOffset + UpTo(periodOffsetRandom)) / period;
   SetMagnitude(_magnitude);
-  initialValue = 0;
+  initialValue = initialValue2 = 0;
   AfterInit();
 }
 

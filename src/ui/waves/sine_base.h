@@ -44,9 +44,12 @@ class SineBase : public Component {
   void OnWake() override { Init(); }
   void OnUpdate() override;
 
+  /// The values that the wave swings around, for a driver of one value or of two.
   float initialValue = 0;
+  float initialValue2 = 0;
   /// As last written, so that a change by another hand shows.
   float lastKnownValue = 0;
+  float lastKnownValue2 = 0;
 
  private:
   float _magnitude = 1;
