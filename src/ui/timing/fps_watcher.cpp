@@ -19,14 +19,13 @@ Color ColorOf(float fps) {
 void FPSWatcher::OnWake() {
   if (SetTargetFrameRate) Clock::SetFrameRateTarget(targetFrameRate);
   f_LastInterval = Clock::RealNow();
-  lastFrame = Clock::Frame();
 }
 
 void FPSWatcher::OnUpdate() {
+  ++i_Frames;
   if (const double elapsed = Clock::RealNow() - f_LastInterval; elapsed > f_UpdateInterval) {
-    const auto i_Frames = Clock::Frame() - lastFrame;
-    f_Fps = i_Frames / elapsed;
-    lastFrame = Clock::Frame();
+    f_Fps = static_cast<float>(i_Frames / elapsed);
+    i_Frames = 0;
     f_LastInterval = Clock::RealNow();
   }
   if (showFPS) DebugLabel::Draw(labelBox, "FPS:" + NumberText::Format(f_Fps, "F2"), fontSize, ColorOf(f_Fps));

@@ -19,6 +19,7 @@ class FPSWatcher : public Component {
   void OnUpdate() override;
 
  private:
+  /// When the last measurement was taken, and the frames since then.
   double f_LastInterval = 0;
-  std::int64_t lastFrame = 0;
+  int i_Frames = 0;
 };
