@@ -9,8 +9,12 @@
 #include "engine/scene/scenes.h"
 #include "flows/online_test.h"
 #include "foundation/events/global_event.h"
+#include "game/play/game_manager.h"
+#include "game/puzzle/box_controller.h"
+#include "game/puzzle/box_item.h"
 #include "game/puzzle/hole_storage_item.h"
 #include "game/windows/ui_game_win.h"
+#include "playtest/board_view.h"
 #include "reward_ui/balance/frb_account_manager.h"
 #include "reward_ui/balance/remote_data_manager.h"
 #include "reward_ui/debug/ui_test_root.h"
@@ -19,8 +23,11 @@
 #include "reward_ui/popups/ui_pop_box_ad.h"
 #include "reward_ui/popups/ui_rb_gain_red_bag.h"
 #include "reward_ui/referral/cell_referral_bar.h"
+#include "reward_ui/top_bar/frb_info_root.h"
 #include "reward_ui/top_bar/rp_info_root.h"
 #include "reward_ui/top_bar/top_root.h"
+#include "reward_ui/top_bar/ui_rp_top.h"
+#include "reward_ui/top_bar/withdraw_tips.h"
 #include "sdk/ads/ad_config.h"
 #include "support/log_capture.h"
 #include "support/sound_capture.h"
@@ -104,8 +111,48 @@ TEST_F(TopBar, TheResidentBoxLeadsToThePopupWhereASecondVideoAddsToTheTotals) {
   EXPECT_THAT(ShownTexts(), IsSupersetOf({"4400", "+4400"}));
 }
 
-TEST_F(TopBar, TheFlyingBoxKeepsClearOfTheStorageRowAndComesAgainAfterATap) {
-  setup.size = {608, 1080};
+/// The widest and the narrowest shape of screen that the game keeps to.
+struct Shaped : TopBar, testing::WithParamInterface<glm::ivec2> {
+  /// On the screen, in pixels from the bottom left.
+  static Rect AroundOnScreen(Vec3 centre, Vec3 halfSize) {
+    const Camera& camera = *Camera::Main();
+    return {Vec2(camera.WorldToScreen(centre - halfSize)), Vec2(camera.WorldToScreen(centre + halfSize))};
+  }
+};
+
+TEST_P(Shaped, TheTopBarLeavesTheBoxesAndTheBoardClear) {
+  setup.size = GetParam();
+  StartAtLevel(20).UntilPlayable();
+  Record().SetIsTutorial_WithDraw(true);
+  game->Wait(11);
+  const auto& hint = Scenes::FindFirst<WithdrawTips>()->Object();
+  ASSERT_TRUE(hint.IsActiveInHierarchy());
+
+  const SceneObject& bar = Scenes::FindFirst<UIRpTop>()->Object();
+  const std::vector<std::pair<std::string, Rect>> controls{
+      {"coins", Scenes::FindFirst<RpInfoRoot>()->Object().FindChild("pill")->WorldRect()},
+      {"hint", hint.WorldRect()},
+      {"dollars", Scenes::FindFirst<FRBInfoRoot>()->Object().FindChild("btnWithdraw")->WorldRect()},
+      {"box", bar.FindChild("boxBtn")->WorldRect()},
+      {"more", bar.FindChild("moreBtn")->WorldRect()}};
+  std::vector<std::pair<std::string, Rect>> game{
+      {"the box", AroundOnScreen(GameManager::Instance->BoxController()->_listBoxes[0]->Object().Position(),
+                                 {2.2f, 1, 0})}};
+  for (const auto& hole : Scenes::FindAll<HoleStorageItem>())
+    game.emplace_back("a hole", AroundOnScreen(hole->Object().Position(), {0.5f, 0.5f, 0}));
+  for (const auto& screw : playtest::BoardView::Look().screws) {
+    const Vec2 point = playtest::FlipY(screw.point);
+    game.emplace_back("a screw", Rect{point - Vec2(10), point + Vec2(10)});
+  }
+  for (const auto& [control, area] : controls) {
+    EXPECT_FALSE(area.IsEmpty()) << control;
+    for (const auto& [thing, place] : game)
+      EXPECT_TRUE(area.Intersection(place).IsEmpty()) << control << " on " << thing;
+  }
+}
+
+TEST_P(Shaped, TheFlyingBoxKeepsClearOfTheStorageRowAndComesAgainAfterATap) {
+  setup.size = GetParam();
   StartAtLevel(2);
   const SceneObject& box = *Scenes::FindFirst<TopRoot>()->FlyRBNode;
   const Vec3 hole = Scenes::FindFirst<HoleStorageItem>()->Object().Position();
@@ -123,6 +170,8 @@ TEST_F(TopBar, TheFlyingBoxKeepsClearOfTheStorageRowAndComesAgainAfterATap) {
   EXPECT_TRUE(game->WaitFor([&] { return box.IsActive(); }, 1));
   EXPECT_EQ(Properties("FlyBoxClick").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(NineBy, Shaped, testing::Values(glm::ivec2(486, 864), glm::ivec2(480, 1120)));
 
 TEST_F(TopBar, WithTheEarningSwitchOffThereIsNothingToEarn) {
   server.Amend("/st", Data("earningSwitch", 0));
