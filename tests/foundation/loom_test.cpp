@@ -104,4 +104,18 @@ TEST(LoomThreads, RunAsyncFillsItsThreadsButNeverExceedsThem) {
   done.wait();
 }
 
+TEST(LoomThreads, APooledFailureIsLoggedAndFreesItsThread) {
+  LogCapture log;
+  for (int i = 0; i < Loom::maxThreads; ++i) {
+    Loom::RunAsync([] { throw std::runtime_error("boom"); });
+    Loom::RunAsync([] { throw 1; });
+  }
+  // These can all run at once only when every thread is free again.
+  static std::latch allFree(Loom::maxThreads);
+  for (int i = 0; i < Loom::maxThreads; ++i) Loom::RunAsync([] { allFree.arrive_and_wait(); });
+  allFree.wait();
+  EXPECT_EQ(log.Count("boom"), Loom::maxThreads);
+  EXPECT_EQ(log.Count("not an exception"), Loom::maxThreads);
+}
+
 }  // namespace

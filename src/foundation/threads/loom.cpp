@@ -13,10 +13,7 @@
 namespace Quillmere {
 namespace {
 
-struct DelayedQueueItem {
-  double time;
-  Loom::Action action;
-};
+using DelayedQueueItem = Loom::DelayedQueueItem;
 
 // Outside the component, so that no thread ever touches a dispatcher that is going away. Actions are run and
 // destroyed outside the lock, because either may queue more.
@@ -75,6 +72,9 @@ void RunAction(const Loom::Action& action) {
     action();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+  } catch (...) {
+    // Anything else escaping a thread of its own would end the process.
+    Log::Error("A pooled action threw something that is not an exception.");
   }
   Shared& shared = Forever<Shared>();
   const std::lock_guard guard(shared.threadsLock);

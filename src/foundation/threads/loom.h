@@ -12,6 +12,12 @@ class Loom : public ComponentSingleton<Loom> {
  public:
   using Action = std::function<void()>;
 
+  /// An action and the game time in seconds at which it becomes due.
+  struct DelayedQueueItem {
+    double time;
+    Action action;
+  };
+
   static constexpr int maxThreads = 8;
 
   /// Makes the dispatcher, once in the process, unless a scene has. Main thread only, and before any other
