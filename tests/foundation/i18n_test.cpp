@@ -98,6 +98,13 @@ TEST(WordTable, EveryKeyStandsOnceWithSixTextsOfEqualPlaceholders) {
       EXPECT_EQ(Placeholders(text), Placeholders(row[1])) << text;
     }
   }
+  // Code asks for these by name, and a missing one would only show as an empty text.
+  for (const char* key : {"adErr", "ad_load_failed", "Get another", "to withdraw", "withdraw_count",
+                          "no_coins", "Withdrawal_items", "thank_rate", "verify_your_account",
+                          "Withdrawal_successful", "tab_Reviewing", "tab_Completed", "addBoxProp", "hintProp",
+                          "addProp", "Click the screw to recycle", "Use props to", "Recycle all screws"}) {
+    EXPECT_TRUE(keys.contains(key)) << key;
+  }
 }
 
 }  // namespace
