@@ -8,6 +8,7 @@ namespace {
 
 struct Adopted : OrvixUtils::SingletonComponent<Adopted> {};
 struct Local : OrvixUtils::SceneComponent<Local> {};
+struct Missing : OrvixUtils::SingletonComponent<Missing> {};
 
 struct AlwaysMade : Quillmere::SingletonComponent<AlwaysMade> {
   void OnWake() override { sawItself = Instance() == this; }
@@ -21,7 +22,9 @@ struct Tuning : OrvixUtils::SingletonAsset<Tuning> {
 TEST(SingletonComponent, EachKindFindsAndKeepsItsObjectAsPromised) {
   const Ref<Adopted> placed = SceneObject::Create("[Adopted]").Add<Adopted>();
   SceneObject::Create("[AlwaysMade]");
+  SceneObject::Create("[Missing]");
   EXPECT_EQ(Adopted::Instance(), placed);
+  EXPECT_FALSE(Missing::Instance()) << "an object of the name is found, and it lacks the component";
   const auto made = AlwaysMade::Instance();
   const auto local = Local::Instance();
   EXPECT_TRUE(made->sawItself);
