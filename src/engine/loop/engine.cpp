@@ -64,4 +64,9 @@ void Shutdown() {
   ClearAway();
 }
 
+void SetPaused(bool paused) {
+  static bool isPaused = false;
+  if (std::exchange(isPaused, paused) != paused) Lifecycle::RunPause(paused);
+}
+
 }  // namespace Engine

@@ -12,4 +12,8 @@ void Step(double seconds, const std::function<void()>& draw = {});
 /// Tells every component that the application ends, then destroys all objects.
 void Shutdown();
 
+/// Tells every running component that the application went into the background or came back; a second
+/// report of the same state tells nobody.
+void SetPaused(bool paused);
+
 }  // namespace Engine

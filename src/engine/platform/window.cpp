@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/errors.h"
 #include "engine/input/screen.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/window_input.h"
 
 namespace {
@@ -92,6 +93,10 @@ void Window::PumpEvents() {
       Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Measure();
+    } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                                 event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      // A hidden window is the desktop's counterpart of an app in the background.
+      Engine::SetPaused(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
     } else {
       ForwardToInput(event, *window, gameArea);
     }

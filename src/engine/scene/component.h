@@ -48,6 +48,8 @@ class Component : public Referable {
   virtual void OnDestroy() {}
   /// The application is about to end.
   virtual void OnQuit() {}
+  /// The application went into the background (true) or came back (false). Only for a running component.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   /// Names the methods that messages and delayed calls reach; true when the message was one of them:
   /// `return message.Call("OnBtnClick", this, &UIWin::OnBtnClick);`

@@ -211,6 +211,15 @@ void Lifecycle::RunQuit() {
   }
 }
 
+void Lifecycle::RunPause(bool paused) {
+  for (Component* component : std::vector(books().awake)) {
+    if (component->running && !component->ended) {
+      Errors::Guard({"OnApplicationPause", &typeid(*component)},
+                    [&] { component->OnApplicationPause(paused); });
+    }
+  }
+}
+
 void Lifecycle::CallStarted(void (Component::*callback)(), std::string_view name) {
   const auto& awake = books().awake;
   for (std::size_t i = 0, count = awake.size(); i < count; ++i) {

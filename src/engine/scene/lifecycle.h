@@ -43,6 +43,7 @@ class Lifecycle {
   static void RunLateUpdates();
   static void RunDestructions();
   static void RunQuit();
+  static void RunPause(bool paused);
 
   /// Frees what was destroyed. No game code may be on the stack.
   static void FreeDestroyed();

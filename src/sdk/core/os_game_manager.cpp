@@ -54,6 +54,10 @@ void OSGameManager::OnStart() {
   CoinsChanged.Add(this, [](bool, const ::RewardResponseData*) {});
 }
 
+void OSGameManager::OnApplicationPause(bool paused) {
+  if (!paused) OSDataManager::I();
+}
+
 void OSGameManager::SetLoginResponseData(const LoginResponseData& answer) {
   m_loginResponseData = answer;
   if (answer.data) {

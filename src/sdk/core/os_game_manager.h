@@ -171,6 +171,8 @@ class OSGameManager : public Component {
  protected:
   void OnWake() override;
   void OnStart() override;
+  /// Saves and reloads nothing: the record is written by the top bar's check alone.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void StartWithoutLogin();

@@ -6,6 +6,8 @@
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/scene/scene_object.h"
+#include "support/frames.h"
 #include "support/near.h"
 
 namespace {
@@ -55,6 +57,26 @@ TEST(Window, HandsOnEventsInGamePixels) {
 
   send({.type = SDL_QUIT});
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+struct PauseProbe : Component {
+  std::vector<bool> heard;
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST(Window, HidingItPausesTheRunningComponentsOnce) {
+  Window window({.size = glm::ivec2(400, 320), .offscreen = true});
+  auto& running = SceneObject::Create("running").Add<PauseProbe>();
+  auto& disabled = SceneObject::Create("disabled").Add<PauseProbe>();
+  RunFrames();
+  disabled.SetEnabled(false);
+  for (const auto change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+  }
+  EXPECT_EQ(running.heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(disabled.heard.empty());
 }
 
 TEST(Window, NeverOpensUnseenForWantOfADisplay) {
