@@ -4,6 +4,7 @@
 #include "foundation/text/strings.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/analytics/game_dot.h"
+#include "sdk/analytics/game_dot_manager.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/config/date_time_extend.h"
@@ -97,4 +98,5 @@ void OSGameManager::AdRewardTenjin() {
   if (!OSDataManager::I()->IsFistLookAd()) return;
   if (std::ranges::count(adRewardTenjinList, ++adRewardTenjin) == 0) return;
   Log::Info("上报Tenjin奖励广告次数  {}{}次", GameDot::AdReward_Tenjin, adRewardTenjin);
+  GameDotManager::I()->CustomerEvent(GameDot::AdReward_Tenjin + std::to_string(adRewardTenjin));
 }
