@@ -103,6 +103,11 @@ TEST_F(Layouts, StacksTakeAllTheirChildren) {
   const std::pair<int, std::vector<int>> cases[] = {
       {10, {4, 3, 2, 1}}, {14, {4, 4, 3, 2, 1}}, {12, {4, 3, 3, 2, 1}}, {0, {}}};
   for (const auto& [count, heights] : cases) EXPECT_EQ(Stack::GetTowerHeights(count, 4, 1), heights);
+  // Children, the widest layer allowed, cells lost per layer, and the answer.
+  const std::array<int, 4> bottoms[] = {
+      {10, 9, 1, 4}, {11, 9, 1, 5}, {10, 3, 1, 3}, {10, 0, 1, 1}, {5, 9, 0, 5}};
+  for (const auto& [count, widest, offset, bottom] : bottoms)
+    EXPECT_EQ(Stack::GetFitTowerBottomCount(count, widest, offset, 1), bottom) << count << " " << widest;
 
   auto& stack = WorldGroup(6).Add<Stack>();
   stack.cellSize = {1, 2, 3};

@@ -49,6 +49,9 @@ TEST(Typewriter, StepsByCharacterAndKeepsTagsWhole) {
     for (Typewriter typewriter(text, 1); typewriter.TypeNext();) steps.push_back(typewriter.Shown());
     EXPECT_EQ(steps, expected);
   }
+  Typewriter notAColour("<color=#00gg00ff>", 1);
+  notAColour.TypeNext();
+  EXPECT_EQ(notAColour.Shown(), "<") << "a colour has eight hex digits";
 }
 
 TEST_F(Texts, TheGivenTextIsTypedAtItsSpeedsAndCanBeSkipped) {

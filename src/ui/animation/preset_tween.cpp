@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float punchDegrees = 30;
+constexpr float plainPunch = 0.1f;
 constexpr float jellyStepShare = 0.33f;
 
 Tween FadeTwice(const SceneObject& target, float first, float second, float duration) {
@@ -50,8 +51,13 @@ Tween PresetTween::Play(SceneObject& target) const {
           .Join(Tweens::Scale(target, 1 + power, duration));
     case TweenType::JellyBounce:
       return Jelly(target, power, duration);
-    default:
+    default: {
+      // Only a chosen punch is made stronger; any other type falls back to the plain one.
+      const float size = type == TweenType::PunchScale ? PunchSize() : plainPunch;
       target.SetLocalScale(_scale);
-      return Tweens::PunchScale(target, Vec3(PunchSize() * power), duration);
+      return Tweens::PunchScale(target, Vec3(size * power), duration);
+    }
   }
 }
+
+float PresetTween::PunchSize() const { return plainPunch; }

@@ -22,7 +22,7 @@ class PresetTween : public Component {
  protected:
   virtual SceneObject& Target() const { return Object(); }
   /// Of `PunchScale`, for a power of 1.
-  virtual float PunchSize() const { return 0.1f; }
+  virtual float PunchSize() const;
 
   void OnStart() override;
   void OnDisable() override;

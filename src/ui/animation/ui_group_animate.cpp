@@ -22,7 +22,9 @@ void UIGroupAnimate::PopStart() {
   int turn = 0;
   for (const auto& child : Object().Children()) {
     const auto rest =
-        _cacheDic->try_emplace(child->InstanceId(), CacheState{child->LocalPosition(), child->LocalScale()})
+        _cacheDic
+            ->try_emplace(std::to_string(child->InstanceId()),
+                          CacheState{child->LocalPosition(), child->LocalEuler(), child->LocalScale()})
             .first;
     // Hidden first, so that whatever a child does as it is shown starts afresh.
     child->SetActive(false);

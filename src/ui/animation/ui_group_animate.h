@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -39,7 +40,10 @@ class UIGroupAnimate : public Component {
  private:
   struct CacheState {
     Vec3 localPosition;
+    Vec3 localAngles;
     Vec3 localScale;
+    /// Not read.
+    float alpha = 0;
   };
 
   /// Each gives the tweens that it started.
@@ -49,5 +53,6 @@ class UIGroupAnimate : public Component {
   /// One child's size away from the middle of the group, along the axis of the movement.
   Vec3 Outward(const SceneObject& child) const;
 
-  Transient<std::map<std::uint64_t, CacheState>> _cacheDic;
+  /// By the child's instance id, written out in decimal.
+  Transient<std::map<std::string, CacheState>> _cacheDic;
 };

@@ -26,5 +26,6 @@ void AtlasFrame::SetRandomIndex(int min, int max) { SetIndex(Random::Range(min, 
 
 void AtlasFrame::SetRandomFrameName() {
   if (!atlas || atlas->sprites.empty()) return;
-  SetFrameName(atlas->sprites[Random::Range(0, static_cast<int>(atlas->sprites.size()))]->Name());
+  const auto& sprite = atlas->sprites[Random::Range(0, static_cast<int>(atlas->sprites.size()))];
+  SetFrameName(Strings::ReplaceAll(sprite->Name(), "(Clone)", ""));
 }

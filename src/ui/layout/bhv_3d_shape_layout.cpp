@@ -74,7 +74,7 @@ int Bhv3DShapeLayout::GetFitTowerBottomCount(int childCount, int maxBottom, int 
   if (offsetCount == 0) return std::min(maxBottom, childCount);
   int size = topCount;
   for (int left = childCount - size; left > 0 && size >= 1; left -= size) size += offsetCount;
-  return size < 1 ? 1 : std::min(size, maxBottom);
+  return std::max(std::min(size, maxBottom), 1);
 }
 
 float Bhv3DShapeLayout::GetRadiusScaleByCount(int height) {

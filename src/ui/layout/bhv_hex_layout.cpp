@@ -1,6 +1,7 @@
 #include "ui/layout/bhv_hex_layout.h"
 
 #include <numbers>
+#include <utility>
 
 #include "engine/render/debug_lines.h"
 #include "ui/layout/children.h"
@@ -27,8 +28,9 @@ void DrawCircle(Vec3 center, float radius) {
 }  // namespace
 
 void BhvHexLayout::UpdateLayout() {
-  const auto [_posArr, size] = GetHexLayoutPositions(boardRadius, width, innerRadius, true);
-  _cellSize = size;
+  Board board = GetHexLayoutPositions(boardRadius, width, innerRadius, true);
+  _posArr = std::move(board.cellPosArr);
+  _cellSize = board.cellSize;
   const int count = std::min<int>(std::ssize(_posArr), Object().ChildCount());
   Children::ShowFirst(Object(), count);
   for (int i = 0; i < count; ++i) Object().Child(i).SetLocalPosition({_posArr[i].x, 0, _posArr[i].y});

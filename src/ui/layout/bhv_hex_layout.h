@@ -39,6 +39,8 @@ class BhvHexLayout : public Component {
   static int GetHexLayoutWidth(int childCount);
 
  private:
+  /// As of the last layout.
+  std::vector<Vec2> _posArr;
   float _cellSize = 1;
 };
 

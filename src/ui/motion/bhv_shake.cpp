@@ -21,6 +21,11 @@ void BhvShake::Shake(float time, float intensityScale) {
   _intensity = intensity * intensityScale;
 }
 
+void BhvShake::OnWake() {
+  _originPos = Object().LocalPosition();
+  _intensity = intensity;
+}
+
 void BhvShake::OnUpdate() {
   if (!isShaking) return;
   _timer -= Clock::Delta();
@@ -39,7 +44,9 @@ void BhvShake::OnUpdate() {
 bool BhvShake::Decay() {
   const float kept = 1 - Clock::Delta() * damping * nominalFrameRate;
   for (int axis = 0; axis < 3; ++axis) _intensity[axis] *= _intensity[axis] > faintest ? kept : 0;
-  return std::max({_intensity.x, _intensity.y, _intensity.z}) >= faintest;
+  if (std::max({_intensity.x, _intensity.y, _intensity.z}) >= faintest) return true;
+  _intensity = {};
+  return false;
 }
 
 }  // namespace OrvixBehaviour

@@ -23,16 +23,17 @@ class BhvShake : public Component {
   void OnEventShake() { Shake(0.5f, 1); }
 
  protected:
+  void OnWake() override;
   void OnUpdate() override;
 
  private:
   /// False when no strength is left.
   bool Decay();
 
-  Vec3 _intensity;
+  Vec3 _intensity{0.05f};
   Vec3 _originPos;
   bool isShaking = false;
-  float _timer = 0;
+  float _timer = 0.5f;
 };
 
 }  // namespace OrvixBehaviour

@@ -31,10 +31,12 @@ class DragRaycastReceiver : public Component, public IDragRaycastReceiver {
   void OnHitRayCast(const CastHit&) override;
 
  protected:
+  void OnWake() override { _hitKeepDuration = 0; }
   void OnUpdate() override;
 
  private:
-  float _hitKeepDuration = 0;
+  /// Of the current hit.
+  float _hitKeepDuration = 0.1f;
 };
 
 /// A place for a scene to hook in; it does nothing, and nothing sets `Instance`.

@@ -1,6 +1,7 @@
 #include "ui/texts/typewriter.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "foundation/text/number_text.h"
 
@@ -26,6 +27,8 @@ std::size_t BytesOfFirstCharacter(std::string_view text) {
   while (bytes < text.size() && (text[bytes] & 0xc0) == 0x80) ++bytes;
   return bytes;
 }
+
+bool IsHexDigit(char character) { return std::isxdigit(static_cast<unsigned char>(character)) != 0; }
 
 }  // namespace
 
@@ -72,7 +75,9 @@ bool Typewriter::TakeOpeningTag() {
   const std::string name = rest.substr(1, end - 1);
   if (std::ranges::count(_richSymbols, name) > 0) return Open(name, end + 1);
   // Its ">" is left to be typed, so a change of colour costs one step.
-  if (rest.starts_with(colorTag) && end == colorTag.size() + colorDigits) return Open("color", end);
+  if (rest.starts_with(colorTag) && end == colorTag.size() + colorDigits &&
+      std::all_of(rest.begin() + colorTag.size(), rest.begin() + end, IsHexDigit))
+    return Open("color", end);
   const bool isSize = rest.starts_with(sizeTag) &&
                       NumberText::TryParse<float>(rest.substr(sizeTag.size(), end - sizeTag.size()));
   return isSize && Open("size", end + 1);
