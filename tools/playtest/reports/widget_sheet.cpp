@@ -8,6 +8,10 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+#include "ui/animation/preset_tween.h"
+#include "ui/animation/ui_button_tween.h"
+#include "ui/animation/ui_group_animate.h"
 #include "ui/bars/lagging_bars.h"
 #include "ui/bars/ui_amount_bar.h"
 #include "ui/bars/ui_animate_bar.h"
@@ -18,6 +22,7 @@
 #include "ui/effects/ui_group_fade.h"
 #include "ui/effects/ui_image_fly_to.h"
 #include "ui/effects/ui_image_gray.h"
+#include "ui/frames/ui_frame_animate.h"
 #include "ui/gadgets/steering_wheel.h"
 #include "ui/gadgets/ui_button_slider.h"
 #include "ui/index/ui_atlas_frame.h"
@@ -139,7 +144,48 @@ void ShowGroupFade(SceneObject& stage) {
 }
 
 void ShowScrollImage(SceneObject& stage) {
-  kit::Icon(stage, "pictures/coin", 110).Object().Add<UIScrollImage>().velocity = {0.5f, 0};
+  // Diagonal bands that meet across the edges, so that the scrolling picture shows no seam.
+  constexpr char bands[] =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" )"
+      R"(fill="#ffe270"/><polygon points="32,0 64,0 0,64 0,32" fill="#ffb616"/>)"
+      R"(<polygon points="64,32 64,64 32,64" fill="#ffb616"/></svg>)";
+  auto& image = kit::Group(stage, "bands", {100, 100}).Add<Image>();
+  image.sprite = Sprite::FromSvg(bands, "bands");
+  image.Object().Add<UIScrollImage>().velocity = {0.5f, 0};
+}
+
+void ShowFrameAnimate(SceneObject& stage) {
+  auto& widget = kit::Icon(stage, "pictures/coin", 110).Object().Add<UIFrameAnimate>();
+  const auto art = [](const char* name) { return kit::Art(std::string("pictures/") + name); };
+  widget.aniDataList = {{"still", {art("coin")}},
+                        {"turns", {art("coin"), art("gift"), art("star")}, shotTime / 1.5f}};
+  widget.SetAniIndex(1);
+}
+
+// Animations.
+
+void ShowGroupAnimate(SceneObject& stage) {
+  auto& widget = Tiles(stage, 4, {44, 44}, gold).Add<UIGroupAnimate>();
+  widget.animateType = UIGroupAnimate::AnimateType::Scale;
+  widget.offsetDelayTime = 0.2f;
+}
+
+void ShowPresetTween(SceneObject& stage) {
+  auto& widget = kit::Icon(stage, "pictures/gift", 100).Object().Add<PresetTween>();
+  widget.type = PresetTween::TweenType::JellyBounce;
+  widget.power = 3;
+  // Caught at the end of its first squash.
+  widget.duration = shotTime / 0.33f;
+  widget.RunTween();
+}
+
+void ShowButtonTween(SceneObject& stage) {
+  auto& button = kit::TextButton(stage, "tap", kit::Plain("Tap"), {.size = {150, 76}});
+  auto& widget = button.Object().Add<UIButtonTween>();
+  widget.type = PresetTween::TweenType::PunchRotate;
+  widget.duration = widget.blockTime = 2 * shotTime;
+  // Pressed once it has started, so that the shot comes at a swing's far end.
+  Tweens::NewSequence().AppendInterval(0.1f).AppendCallback(button, [&button] { button.onClick.Raise(); });
 }
 
 // Controls.
@@ -403,6 +449,10 @@ constexpr std::pair<const char*, Exhibit> exhibits[] = {{"UISwitchChild", ShowSw
                                                         {"UISineColor", ShowSineColor},
                                                         {"UIGroupFade", ShowGroupFade},
                                                         {"UIScrollImage", ShowScrollImage},
+                                                        {"UIFrameAnimate", ShowFrameAnimate},
+                                                        {"UIGroupAnimate", ShowGroupAnimate},
+                                                        {"PresetTween", ShowPresetTween},
+                                                        {"UIButtonTween", ShowButtonTween},
                                                         {"Toggle", ShowToggle},
                                                         {"UIToggle", ShowCyclingToggle},
                                                         {"UIButtonSlider", ShowButtonSlider},
