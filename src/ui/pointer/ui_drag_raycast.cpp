@@ -37,7 +37,9 @@ void UIDragRaycast::Cast() {
   const auto camera = Camera::Main();
   if (!camera) return;
   const auto hits = Physics::CastRay(camera->RayThrough(mIcon->Position()));
-  if (!hits.empty()) OnRaycastHit(hits.front());
+  if (hits.empty()) return;
+  _lastRaycastHit = hits.front();
+  OnRaycastHit(_lastRaycastHit);
 }
 
 }  // namespace Orvix::DragRaycast

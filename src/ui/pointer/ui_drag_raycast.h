@@ -15,6 +15,8 @@ class UIDragRaycast : public Component, public DragHandler {
   bool isDragging = false;
   /// The tags of the receivers that it may hit.
   std::vector<std::string> emitTags;
+  /// The nearest hit of the last cast that hit anything.
+  CastHit _lastRaycastHit;
 
   void OnRaycastHit(const CastHit& hit);
   void OnRaycastHitCancel() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/canvas/text/text.h"
@@ -25,6 +26,8 @@ class UITextTimer : public Component {
   bool isPause = true;
   Event<> finishEvents;
   bool activeAtStart = false;
+  /// Timers by tag, for a caller that keeps them; nothing here fills or reads it.
+  static inline std::map<std::string, Ref<UITextTimer>> _timer_dics;
 
   /// An empty text keeps the one before.
   void StartTimer(float timeSecond, const std::string& finishText = {}, const std::string& tag = {});
