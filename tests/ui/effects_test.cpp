@@ -154,6 +154,35 @@ TEST_F(Effects, PresetsPlayOnceAndAgainAfterBeingCutShort) {
       << "a clone would stay busy for ever";
 }
 
+TEST_F(Effects, EachPresetStandsWhereItShouldHalfwayThrough) {
+  using enum PresetTween::TweenType;
+  const auto scale = [](const SceneObject& o) { return o.LocalScale().x; };
+  // A punch of 0.2 s reaches its first swing at 0.1 s, where a fade in and out turns back.
+  const struct {
+    bool onItem;
+    PresetTween::TweenType type;
+    float power;
+    std::function<float(const SceneObject&)> read;
+    float expected;
+  } cases[] = {{false, PunchScale, 1, scale, 1.1f},
+               {true, PunchScale, 1, scale, 1.3f},
+               {true, PresetTween::TweenType{9}, 1, scale, 1.1f},
+               {false, PunchRotate, 1, [](const SceneObject& o) { return o.LocalEuler().z; }, 30},
+               {false, FadeInOut, 0.6f, [](const SceneObject& o) { return o.Get<Image>()->color.a; }, 0.4f}};
+  for (const auto& each : cases) {
+    SceneObject& target = Box(root, {100, 100});
+    PresetTween& preset = each.onItem ? target.AddChild("owner").Add<Qe::UIButtonItem>(
+                                            [&](Qe::UIButtonItem& item) { item.trsTarget = target; })
+                                      : target.Add<PresetTween>();
+    preset.type = each.type;
+    preset.duration = 0.2f;
+    preset.power = each.power;
+    preset.RunTween();
+    RunFor(0.1);
+    EXPECT_NEAR(each.read(target), each.expected, 0.01) << static_cast<int>(each.type);
+  }
+}
+
 TEST_F(Effects, AButtonIsBlockedWhileItsEffectPlays) {
   int clicks = 0;
   box.Add<Button>().onClick.Add({}, [&] { ++clicks; });
