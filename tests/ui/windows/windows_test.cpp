@@ -97,6 +97,21 @@ TEST_F(Windows, AreFoundOrMadeOnceAndBroughtToTheFront) {
   EXPECT_FALSE(manager->OpenWindow<Dialog>() || manager->IsWindowOpen<Hud>());
 }
 
+TEST_F(Windows, TheLastLayerThatHoldsAWindowGivesItAndOneMovedAwayIsNotFoundThere) {
+  auto& front = manager->Object().AddChild("front");
+  const Ref<UILayerCollect> second = front.Add<UILayerCollect>();
+  second->trsRoot = front.AddChild("windows");
+  const Ref<Hud> later = front.AddChild("Hud").Add<Hud>();
+  manager->layerList.push_back(second);
+  const Ref<Hud> first = layer->Object().FindChild("Hud")->Get<Hud>();
+
+  EXPECT_EQ(manager->OpenWindow<Hud>(false), later);
+  EXPECT_EQ(later->Object().Parent(), second->trsRoot);
+  EXPECT_FALSE(first->Object().IsActive());
+  EXPECT_EQ(manager->OpenWindow<Hud>(), first);
+  EXPECT_FALSE(later->Object().IsActive());
+}
+
 TEST_F(Windows, EachWiredButtonReportsAtMostOnePressInATenthOfASecond) {
   const auto dialog = manager->OpenWindow<Dialog>();
   auto& root = dialog->Object();
