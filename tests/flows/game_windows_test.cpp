@@ -248,6 +248,20 @@ TEST_F(GameWindows, ARefusedPropIsNotSpent) {
   EXPECT_THAT(Props(), Each(2));
 }
 
+TEST_F(GameWindows, PropsMissingFromAStoredRecordAreOnOfferAndTheRecordIsMadeWhole) {
+  setup.preferences["GAMEDataSave"] = R"({"lv":1,"propNumList":[1]})";
+  StartAtLevel(3);
+  EXPECT_THAT(ShownTexts(), IsSupersetOf({"LEVEL 3", "1", "400", "500"}));
+  Press("hintBtn");
+  EXPECT_TRUE(IsWindowOpen("UIBuyProp"));
+  EXPECT_THAT(ShownTexts(), Shows("Shuffle"));
+  Press("closeBtn");
+
+  Press("addHoleBtn");
+  EXPECT_THAT(Board().storage, SizeIs(6));
+  EXPECT_EQ(FromJson<DataSave>(Preferences::GetString("GAMEDataSave")).propNumList, (std::vector{0, 0, 0}));
+}
+
 TEST_F(GameWindows, AHintThatAResetOvertakesNeitherShufflesNorUnlocks) {
   StartLosable();
   EXPECT_FALSE(FindControl("GoLevelBtn"));
