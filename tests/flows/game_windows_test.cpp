@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_play_manager.h"
+#include "game/play/input_handler.h"
 #include "game/puzzle/box_controller.h"
 #include "game/puzzle/box_item.h"
 #include "game/record/data_manager.h"
@@ -148,6 +149,25 @@ TEST_F(GameWindows, AWinOffersTheVideoFirstAndLaysOutTheNextLevelBehindItself) {
   EXPECT_THAT(Board().screws, Not(IsEmpty()));
   Press("UIWin/closeBtn");
   EXPECT_FALSE(IsWindowOpen("UIWin") || BoardView::IsLocked());
+}
+
+TEST_F(GameWindows, APressOnTheClaimButtonPullsNoScrewFromTheLevelBehindIt) {
+  StartWithBoxes({RED});
+  Tap({RED, RED, RED});
+  game->Until("claimBtn", 8);
+  game->UntilPlayable();
+  const auto behind = Board().screws;
+  const Vec2 claim = FindControl("claimBtn")->point;
+  // The next level lies open behind the window, with a screw under the button.
+  const auto hidden = std::ranges::min(behind, {}, [&](const auto& screw) {
+    const bool isHit = static_cast<bool>(InputHandler::Instance->ScrewAt(playtest::FlipY(screw.point)));
+    return glm::distance(screw.point, claim) + (isHit ? 0 : 1e6f);
+  });
+  ASSERT_LT(glm::distance(hidden.point, claim), 120);
+  game->Tap(hidden.point);
+  game->Step();
+  EXPECT_THAT(ShownTexts(), Shows("Ad placeholder"));
+  EXPECT_EQ(Board().screws.size(), behind.size());
 }
 
 TEST_F(GameWindows, EachLossDealsTheSameLevelAgain) {
