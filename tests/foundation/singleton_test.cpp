@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/singleton/singleton.h"
 #include "foundation/singleton/singleton_asset.h"
 #include "foundation/singleton/singleton_component.h"
 #include "support/frames.h"
@@ -19,6 +20,11 @@ struct Tuning : OrvixUtils::SingletonAsset<Tuning> {
   std::string source = "defaults";
 };
 
+struct Counted : OrvixUtils::Singleton<Counted> {
+  ~Counted() { ++ended; }
+  static inline int ended = 0;
+};
+
 TEST(SingletonComponent, EachKindFindsAndKeepsItsObjectAsPromised) {
   const Ref<Adopted> placed = SceneObject::Create("[Adopted]").Add<Adopted>();
   SceneObject::Create("[AlwaysMade]");
@@ -36,6 +42,37 @@ TEST(SingletonComponent, EachKindFindsAndKeepsItsObjectAsPromised) {
 
   placed->Object().DestroyNow();
   EXPECT_EQ(Adopted::Instance()->Object().name, "[Adopted]");
+}
+
+TEST(SingletonComponent, ANestedServiceObjectIsTakenOutOfItsTreeAlone) {
+  SceneObject& board = SceneObject::Create("Board");
+  board.SetPosition({5, 0, 0});
+  SceneObject& nested = board.AddChild("[Adopted]");
+  nested.SetLocalPosition({1, 0, 0});
+  const Ref<Adopted> placed = nested.Add<Adopted>();
+  const Ref<SceneObject> boardRef = board;
+  ASSERT_EQ(Adopted::Instance(), placed);
+  EXPECT_FALSE(placed->Object().Parent());
+  EXPECT_EQ(placed->Object().Position().x, 6) << "it stays where it stood";
+
+  Scenes::Register("Next", [](SceneObject&) {});
+  Scenes::Load("Next");
+  RunFrames(2);
+  EXPECT_TRUE(placed);
+  EXPECT_FALSE(boardRef) << "the object that held it goes with its scene";
+}
+
+TEST(Singleton, ForgettingLeavesTheOldInstanceUsable) {
+  Counted* const first = Counted::Instance();
+  EXPECT_EQ(Counted::I(), first);
+  Counted::Destroy();
+  EXPECT_EQ(Counted::ended, 0) << "a caller may still hold it";
+  EXPECT_NE(Counted::Instance(), first);
+
+  const Tuning* const asset = Tuning::Instance();
+  Tuning::Destroy();
+  EXPECT_EQ(asset->source, "defaults");
+  EXPECT_NE(Tuning::Instance(), asset);
 }
 
 TEST(SingletonAsset, PrefersThePhoneVariant) {

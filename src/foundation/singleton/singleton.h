@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 namespace OrvixUtils {
 
@@ -14,10 +15,18 @@ class Singleton {
   }
   static T* I() { return Instance(); }
 
-  /// The next read makes a fresh one.
-  static void Destroy() { delete std::exchange(m_instance, nullptr); }
+  /// The next read makes a fresh one. The old one is forgotten, not freed, so that no pointer handed out
+  /// before dangles.
+  static void Destroy() {
+    if (m_instance) Forgotten().push_back(std::exchange(m_instance, nullptr));
+  }
 
  private:
+  static std::vector<T*>& Forgotten() {
+    static auto* const forgotten = new std::vector<T*>;
+    return *forgotten;
+  }
+
   static inline T* m_instance = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/core/type_name.h"
@@ -22,13 +24,21 @@ class SingletonAsset {
     return m_instance.get();
   }
 
-  static void Destroy() { m_instance.reset(); }
+  /// The next read loads it again. The old one is kept, so that no pointer handed out before dangles.
+  static void Destroy() {
+    if (m_instance) Forgotten().push_back(std::exchange(m_instance, nullptr));
+  }
 
   /// A hook for derived assets.
   virtual void Load() {}
 
  private:
   static std::string GetPath() { return "config/" + TypeName(typeid(T)); }
+
+  static std::vector<std::shared_ptr<T>>& Forgotten() {
+    static std::vector<std::shared_ptr<T>> forgotten;
+    return forgotten;
+  }
 
   static inline std::shared_ptr<T> m_instance;
 };

@@ -7,7 +7,8 @@
 enum class ServiceObject { FoundOrMadeAndKept, MadeAndKept, MadeForTheScene };
 
 /// A component with one instance, on an object named "[Type]". The first read of `Instance` makes it, and so
-/// does the first after it was destroyed. One that a scene carries under another name is not seen.
+/// does the first after it was destroyed. One that a scene carries under another name is not seen. An object
+/// of the name that is found below another is moved to the top, keeping its place, before it is kept.
 template <class T, ServiceObject kind>
 class ServiceComponent : public Component {
  public:
@@ -23,6 +24,8 @@ class ServiceComponent : public Component {
     Ref<SceneObject> object = kind == ServiceObject::FoundOrMadeAndKept ? Scenes::Find(name) : nullptr;
     if (object) {
       m_instance = object->Get<T>();
+      // Kept alone: the tree it was found in stays with its scene.
+      object->SetParent({});
     } else {
       object = SceneObject::Create(name);
       // Stored before it wakes, so that reading `Instance` from there makes no second one.
