@@ -37,10 +37,18 @@ TEST_F(EventBus, RepeatsAListenerOnlyBesideOthersAndRemovesItsLastOccurrence) {
   EXPECT_EQ(Raise(), "aba");
   GlobalEvent::RemoveListener("e", a, &Ear::Hear);
   GlobalEvent::RemoveListener("e", a, &Ear::HearAndSilenceAll);
-  GlobalEvent::RemoveTarget(a);
   EXPECT_EQ(Raise(), "ab");
+}
+
+TEST_F(EventBus, RemovingATargetTakesOnlyItsOwnListenersInEveryName) {
+  for (Ear* ear : {a, b}) GlobalEvent::AddListener("e", ear, &Ear::Hear);
+  for (Ear* ear : {b, a}) GlobalEvent::AddListener("f", ear, &Ear::Hear);
+  GlobalEvent::RemoveTarget(a);
+  GlobalEvent::Dispatcher("f");
+  EXPECT_EQ(Raise(), "bb");
   GlobalEvent::RemoveTarget(b);
-  EXPECT_EQ(Raise(), "");
+  GlobalEvent::AddListener("e", a, &Ear::HearFrom);
+  EXPECT_EQ(Raise(b, "!"), "b!") << "an emptied name takes a listener of another signature";
 }
 
 TEST_F(EventBus, HoldsANameToOneSignatureUntilItsLastListenerGoes) {

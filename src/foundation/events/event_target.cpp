@@ -34,8 +34,10 @@ void EventTarget::Dispatcher(const std::string& name, const Arguments& arguments
 }
 
 void EventTarget::RemoveTarget(Owner owner) {
-  std::erase_if(ListenerDictionary,
-                [owner](const auto& entry) { return entry.second.back().IsOwnedBy(owner); });
+  for (auto entry = ListenerDictionary.begin(); entry != ListenerDictionary.end();) {
+    std::erase_if(entry->second, [owner](const Listener& listener) { return listener.IsOwnedBy(owner); });
+    entry = entry->second.empty() ? ListenerDictionary.erase(entry) : std::next(entry);
+  }
 }
 
 }  // namespace OrvixEvents

@@ -20,7 +20,7 @@ class EventTarget {
   /// Calls those that were listening when it began, in the order added. An exception passes to the raiser.
   void Dispatcher(const std::string& name, const Arguments& arguments) const;
 
-  /// Drops every name whose latest listener is the owner's, with all its other listeners.
+  /// Removes the owner's listeners from every name, and the names left without one.
   void RemoveTarget(Owner owner);
 
   void RemoveAll() { ListenerDictionary.clear(); }
