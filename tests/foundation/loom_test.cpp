@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <latch>
 #include <thread>
 
@@ -116,6 +118,28 @@ TEST(LoomThreads, APooledFailureIsLoggedAndFreesItsThread) {
   allFree.wait();
   EXPECT_EQ(log.Count("boom"), Loom::maxThreads);
   EXPECT_EQ(log.Count("not an exception"), Loom::maxThreads);
+}
+
+std::atomic<bool> released, finished;
+
+// Handlers run in the reverse order of their registration, and the pool's end falls between these two.
+[[noreturn]] void ExitWhileAnActionWaits() {
+  std::atexit([] {
+    if (!finished) std::fputs("a pooled action was still running after the pool ended\n", stderr);
+  });
+  Loom::RunAsync([] {
+    released.wait(false);
+    finished = true;
+  });
+  std::atexit([] {
+    released = true;
+    released.notify_all();
+  });
+  std::exit(0);
+}
+
+TEST(LoomThreads, NoPooledThreadOutlivesTheProcess) {
+  EXPECT_EXIT(ExitWhileAnActionWaits(), testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/threads/loom.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -54,10 +55,6 @@ class Queue {
 struct Shared {
   Queue _actions;
   Queue _delayed;
-
-  std::mutex threadsLock;
-  std::condition_variable threadEnded;
-  int numThreads = 0;
 };
 
 const std::thread::id mainThread = std::this_thread::get_id();
@@ -76,10 +73,67 @@ void RunAction(const Loom::Action& action) {
     // Anything else escaping a thread of its own would end the process.
     Log::Error("A pooled action threw something that is not an exception.");
   }
-  Shared& shared = Forever<Shared>();
-  const std::lock_guard guard(shared.threadsLock);
-  --shared.numThreads;
-  shared.threadEnded.notify_one();
+}
+
+// At most `maxThreads` threads, made as they are first needed and kept for the next action. Its end, as the
+// process exits, waits for every action handed to it, so that no thread outlives `main`.
+class ThreadPool {
+ public:
+  ThreadPool() = default;
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  ~ThreadPool() {
+    {
+      const std::lock_guard guard(lock);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (auto& worker : workers) worker.join();
+  }
+
+  void Run(Loom::Action action) {
+    std::unique_lock guard(lock);
+    threadEnded.wait(guard, [this] { return numThreads < Loom::maxThreads; });
+    ++numThreads;
+    waiting.push_back(std::move(action));
+    // While it ends, the threads it has take what pooled actions still hand it.
+    if (std::ssize(workers) < numThreads && !stopping) {
+      workers.emplace_back([this] { Work(); });
+    } else {
+      wake.notify_one();
+    }
+  }
+
+ private:
+  void Work() {
+    std::unique_lock guard(lock);
+    for (;;) {
+      wake.wait(guard, [this] { return stopping || !waiting.empty(); });
+      if (waiting.empty()) return;
+      Loom::Action action = std::move(waiting.front());
+      waiting.pop_front();
+      guard.unlock();
+      RunAction(action);
+      action = nullptr;
+      guard.lock();
+      --numThreads;
+      threadEnded.notify_one();
+    }
+  }
+
+  std::mutex lock;
+  std::condition_variable wake, threadEnded;
+  std::deque<Loom::Action> waiting;
+  /// Actions handed over and not yet ended.
+  int numThreads = 0;
+  bool stopping = false;
+  std::vector<std::thread> workers;
+};
+
+ThreadPool& Pool() {
+  static ThreadPool pool;
+  return pool;
 }
 
 }  // namespace
@@ -105,11 +159,7 @@ void Loom::QueueOnMainThread(Action action, float time) {
 
 void Loom::RunAsync(Action action) {
   Initialize();
-  Shared& shared = Forever<Shared>();
-  std::unique_lock guard(shared.threadsLock);
-  shared.threadEnded.wait(guard, [&] { return shared.numThreads < maxThreads; });
-  std::thread(RunAction, std::move(action)).detach();
-  ++shared.numThreads;
+  Pool().Run(std::move(action));
 }
 
 void Loom::OnWake() {

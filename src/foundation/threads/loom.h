@@ -31,7 +31,8 @@ class Loom : public ComponentSingleton<Loom> {
   /// `time` seconds of game time have passed. Dropped when there is no dispatcher. Any thread.
   static void QueueOnMainThread(Action action, float time = 0);
 
-  /// Runs the action on another thread, first waiting while `maxThreads` are busy. Any thread.
+  /// Runs the action on one of at most `maxThreads` threads, first waiting while all are busy. The threads
+  /// end as the process exits, once every action handed over has run. Any thread.
   static void RunAsync(Action action);
 
  protected:
