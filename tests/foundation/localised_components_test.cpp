@@ -13,6 +13,7 @@
 #include "foundation/i18n/components/i18n_text_mesh.h"
 #include "foundation/i18n/i18n.h"
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/near.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST_F(Localised, AssetsAreSwappedAndFallBackToTheFirst) {
   Speak(PT);
   EXPECT_THAT(object.Size(), Near(Vec2(50, 50)));
   EXPECT_EQ(object.Get<SpriteRenderer>()->sprite, square);
+}
+
+TEST_F(Localised, AnImageOfNoWidthOrHeightKeepsItsRectangle) {
+  using enum I18NImage::SIZE_MODE;
+  const LogCapture log;
+  // A picture's file may say so, whatever pixels it carries.
+  const auto picture = [](int width, int height) {
+    return Sprite::FromTexture(std::make_shared<Texture>(width, height, std::vector<std::uint8_t>(4)));
+  };
+  const auto flat = picture(30, 0), thin = picture(0, 10);
+  object.SetSize({50, 40});
+  object.Add<Image>();
+  auto& image = object.Add<I18NImage>();
+  for (const auto& [sprite, mode] : {std::pair{flat, KEEP_HEIGHT}, {thin, KEEP_WIDTH}, {thin, NATIVE_SIZE}}) {
+    image._images = {{RU, sprite}};
+    image.sizeMode = mode;
+    Speak(RU);
+    Speak(EN);
+    EXPECT_EQ(object.Size(), Vec2(50, 40));
+  }
+  EXPECT_TRUE(log.Has("has no size"));
 }
 
 }  // namespace

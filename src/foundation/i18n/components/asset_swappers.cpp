@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -30,9 +31,13 @@ void I18NImage::Follow(LanguageCode language) {
   _img->sprite = Choose(_images, language, _defaultImage);
   if (sizeMode == SIZE_MODE::NONE || !_img->sprite) return;
 
+  const Vec2 native = _img->sprite->Size();
+  if (native.x <= 0 || native.y <= 0) {
+    return Log::Warning("{}: the sprite {} has no size to take, so the image keeps its own", Object().name,
+                        _img->sprite->Name());
+  }
   const Vec2 old = Object().Size();
   _img->SetNativeSize();
-  const Vec2 native = Object().Size();
   if (sizeMode == SIZE_MODE::KEEP_HEIGHT) Object().SetSize({native.x * old.y / native.y, old.y});
   if (sizeMode == SIZE_MODE::KEEP_WIDTH) Object().SetSize({old.x, native.y * old.x / native.x});
 }
