@@ -57,15 +57,20 @@ void UIPopAnimate::OnPlayAnimationIn() {
   FadeDarkImageIn(settings.speedPopIn);
   canvasGroup->interactable = true;
   canvasGroup->alpha = 0;
-  Tweens::Fade(canvasGroup, 1, settings.speedPopIn).Id(Object());
-  const Tween entrance = MoveContentIn(settings.animatePopIn, settings.easeValuePopIn, settings.speedPopIn);
-  entrance.Eased(settings.easePopIn).Id(Object());
-  if (isAutoEndAnimate) entrance.OnComplete(this, [this] { CallLater("OnPlayAnimationOut", delayEndTime); });
+  run->fadeIn = Tweens::Fade(canvasGroup, 1, settings.speedPopIn).Id(Object());
+  run->contentIn = MoveContentIn(settings.animatePopIn, settings.easeValuePopIn, settings.speedPopIn);
+  run->contentIn.Eased(settings.easePopIn).Id(Object());
+  if (isAutoEndAnimate) {
+    run->contentIn.OnComplete(this, [this] { CallLater("OnPlayAnimationOut", delayEndTime); });
+  }
 }
 
 void UIPopAnimate::OnPlayAnimationOut() {
   Prepare();
   if (run->contentOut.IsPlaying()) return;
+  // Left running, the pop-in would go on turning or growing the dialog toward its rest as it leaves.
+  run->fadeIn.Kill();
+  run->contentIn.Kill();
   const PopAnimateSettings& settings = *popSettings;
   canvasGroup->interactable = false;
   run->fadeOut = Tweens::Fade(canvasGroup, 0, settings.speedPopOut).Id(Object());
@@ -118,7 +123,8 @@ Tween UIPopAnimate::MoveContentIn(Movement movement, float amount, float duratio
 Tween UIPopAnimate::MoveContentOut(Movement movement, float amount, float duration) {
   const Ease ease = popSettings->easePopOut;
   if (const auto angles = AnglesAway(movement, amount)) {
-    return Tweens::LocalRotate(content, *angles, duration, Turn::Unwrapped).Eased(ease);
+    // Started during a rotating pop-in, the long way would spin the dialog round through its rest.
+    return Tweens::LocalRotate(content, *angles, duration, Turn::Shortest).Eased(ease);
   }
   if (const auto slide = SlideOf(movement, amount)) {
     return Tweens::LocalMove(content, slide->axis, slide->Along(content->LocalPosition() + slide->way),

@@ -46,7 +46,7 @@ class UIPopAnimate : public Component {
   /// Calls off a pop-out that is under way.
   void PopStart() { OnPlayAnimationIn(); }
 
-  /// The window's controls take no more presses while it leaves.
+  /// Calls off a pop-in that is under way. The window's controls take no more presses while it leaves.
   void PopEnd() { OnPlayAnimationOut(); }
 
   /// `action` runs when the window has gone. A window that only hides keeps it for later pop-outs.
@@ -64,6 +64,8 @@ class UIPopAnimate : public Component {
   struct Run {
     Tween dimming;
     float dimAlpha = 0;
+    Tween fadeIn;
+    Tween contentIn;
     Tween fadeOut;
     Tween contentOut;
   };

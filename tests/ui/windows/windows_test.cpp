@@ -199,6 +199,23 @@ TEST_F(Windows, AWindowOpenedAgainWhileItPopsOutStaysOpenAndAsDark) {
   EXPECT_EQ(closings, 1);
 }
 
+TEST_F(Windows, APopOutStartedDuringARotatingPopInTurnsTheShortWayBack) {
+  auto& pop = AddPop([](UIPopAnimate& own) {
+    own.isAutoEndAnimate = false;
+    own.popSettings = std::make_shared<PopAnimateSettings>(
+        PopAnimateSettings{.animatePopIn = Movement::ROTATE_Z, .animatePopOut = Movement::ROTATE_Z});
+  });
+  RunFor(0.25);
+  const float halfway = pop.content->LocalEuler().z;
+  ASSERT_GT(halfway, 90);
+  pop.PopEnd();
+  // Back up to 288 degrees, with the swing of its easing, and never round through its rest at 0.
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    EXPECT_THAT(pop.content->LocalEuler().z, testing::AllOf(testing::Gt(halfway - 40), testing::Lt(330)));
+  }
+}
+
 TEST_F(Windows, AForwardedClickReachesItsTargetFirst) {
   std::string order;
   auto& target = AddControl(layer->Object(), "target", -200);
