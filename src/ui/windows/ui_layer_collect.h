@@ -17,6 +17,9 @@ class UILayerCollect : public Component {
   /// Where the manager puts this layer's windows.
   Ref<SceneObject> trsRoot;
 
+  /// `trsRoot`, or the layer itself while that is unset.
+  SceneObject& WindowRoot() const { return trsRoot ? *trsRoot : Object(); }
+
   /// The placed `T`, shown or hidden where it is, or else a new one under the layer itself.
   template <class T>
   Ref<T> GetWindow(bool autoActive) {

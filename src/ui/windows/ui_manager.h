@@ -34,7 +34,7 @@ class UIManager : public Component {
     for (const auto& layer : ActiveLayers()) {
       const auto placed = UILayerCollect::FirstWith<T>(layer->Object().Children());
       if (!placed) continue;
-      placed->SetParent(layer->trsRoot);
+      placed->SetParent(layer->WindowRoot());
       placed->SetActive(autoActive);
       window = placed;
     }
@@ -58,7 +58,7 @@ class UIManager : public Component {
   template <class T>
   std::pair<Ref<SceneObject>, Ref<SceneObject>> GetFromTemplate() const {
     for (const auto& layer : ActiveLayers()) {
-      if (const auto source = layer->template GetFromTemplate<T>()) return {source, layer->trsRoot};
+      if (const auto source = layer->template GetFromTemplate<T>()) return {source, layer->WindowRoot()};
     }
     return {};
   }

@@ -112,6 +112,14 @@ TEST_F(Windows, TheLastLayerThatHoldsAWindowGivesItAndOneMovedAwayIsNotFoundTher
   EXPECT_FALSE(later->Object().IsActive());
 }
 
+TEST_F(Windows, ALayerWithoutAWindowRootKeepsAndMakesItsWindowsUnderItself) {
+  layer->trsRoot = {};
+  const Ref<Dialog> made = manager->OpenWindow<Dialog>();
+  const Ref<Hud> placed = manager->OpenWindow<Hud>();
+  EXPECT_EQ(made->Object().Parent(), layer->Object());
+  EXPECT_EQ(placed->Object().Parent(), layer->Object());
+}
+
 TEST_F(Windows, EachWiredButtonReportsAtMostOnePressInATenthOfASecond) {
   const auto dialog = manager->OpenWindow<Dialog>();
   auto& root = dialog->Object();
