@@ -183,13 +183,15 @@ TEST_F(Effects, EachPresetStandsWhereItShouldHalfwayThrough) {
   }
 }
 
-TEST_F(Effects, AButtonIsBlockedWhileItsEffectPlays) {
+TEST_F(Effects, AButtonIsBlockedWhileItsEffectPlaysAndPunchesAboutItsOwnScale) {
   int clicks = 0;
+  box.SetLocalScale(2);
   box.Add<Button>().onClick.Add({}, [&] { ++clicks; });
   box.Add<UIButtonTween>();
   Tap(box);
   Tap(box);
-  EXPECT_NE(box.LocalScale(), Vec3(1));
+  EXPECT_NE(box.LocalScale(), Vec3(2));
+  EXPECT_NEAR(box.LocalScale().x, 2, 0.1f);
   RunFor(0.3);
   EXPECT_EQ(box.Get<Button>()->transition, Control::Transition::Tint);
   Tap(box);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/canvas/text/text.h"
 #include "ui/effects/ui_image_gray.h"
 #include "ui/frames/bhv_atlas_animate.h"
@@ -89,7 +91,8 @@ TEST_F(IndexWidgets, PositionWaitsForTheWakeAndGreySparesItsExceptions) {
   auto& position = box.Add<UIPositionIndex>();
   position.postions = {{1, 0, 0}, {2, 0, 0}};
   auto& grey = box.Add<UIImageGray>();
-  grey.exitGrayArr = {Box(box, {}).Get<Image>()};
+  // More than the ten that an earlier version stopped at.
+  for (int i = 0; i < 11; ++i) grey.exitGrayArr.push_back(Box(box, {}).Get<Image>());
   position.SetIndex(1);
   box.SetActive(true);
   EXPECT_EQ(box.LocalPosition().x, 0);
@@ -97,7 +100,7 @@ TEST_F(IndexWidgets, PositionWaitsForTheWakeAndGreySparesItsExceptions) {
   EXPECT_EQ(box.LocalPosition().x, 2);
   grey.SetIsGray(true);
   EXPECT_TRUE(image.grey);
-  EXPECT_FALSE(grey.exitGrayArr[0]->grey);
+  EXPECT_FALSE(std::ranges::any_of(grey.exitGrayArr, [](const Ref<Image>& spared) { return spared->grey; }));
 }
 
 TEST_F(IndexWidgets, APivotShiftsTheRectangleAboutItsPlace) {

@@ -15,6 +15,8 @@ Task<> UIButtonTween::RunButton() {
 }
 
 void UIButtonTween::OnStart() {
+  // A button drawn larger or smaller than its template punches about its own size.
+  PresetTween::OnStart();
   button = Object().Get<Button>();
   button->onClick.Add(this, &UIButtonTween::RunButton);
   if (button->targetGraphic) button->targetGraphic->raycastTarget = true;

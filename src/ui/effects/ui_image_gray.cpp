@@ -17,7 +17,6 @@ std::vector<Ref<Image>> UIImageGraySingle::ChooseImages() const { return {Object
 
 std::vector<Ref<Image>> UIImageGray::ChooseImages() const {
   auto chosen = Object().GetAllBelow<Image>();
-  for (int i = 0; i < std::min<int>(std::ssize(exitGrayArr), mostExceptions); ++i)
-    std::erase(chosen, exitGrayArr[i]);
+  for (const auto& exception : exitGrayArr) std::erase(chosen, exception);
   return chosen;
 }

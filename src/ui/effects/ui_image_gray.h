@@ -20,9 +20,7 @@ class UIImageGraySingle : public Component {
 /// The same for all images that are shown on and below its object as it wakes.
 class UIImageGray : public UIImageGraySingle {
  public:
-  static constexpr int mostExceptions = 10;
-
-  /// The first `mostExceptions` of these keep their colour.
+  /// These keep their colour, however many there are.
   std::vector<Ref<Image>> exitGrayArr;
 
  protected:
