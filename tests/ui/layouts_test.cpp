@@ -119,6 +119,13 @@ TEST_F(Layouts, StacksTakeAllTheirChildren) {
     stack.OnValidate();
     EXPECT_THAT(stack.Object().Child(3).Position(), Near(fourth));
   }
+
+  // A tower of a single layer size repeats it rather than leave children out of it.
+  EXPECT_EQ(Stack::GetTowerHeights(6, 4, 4), (std::vector{4, 4}));
+  stack.towerInfo = {.bottomCount = 4, .offsetCount = 4};
+  stack.OnValidate();
+  for (const auto& child : stack.Object().Children())
+    EXPECT_LT(glm::length(child->Position()), 10) << child->name;
 }
 
 }  // namespace

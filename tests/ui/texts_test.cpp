@@ -110,8 +110,13 @@ TEST_F(Texts, CounterStaysInItsRange) {
   });
   Tap(counter.buttonLeft->Object());
   Tap(counter.buttonRight->Object());
-  counter.numberField->onEndEdit.Raise("12345");
-  counter.numberField->onEndEdit.Raise("many");
+  // Typed twice, so that the second time the number kept is the one the counter already holds.
+  for (const auto& [typed, shown] :
+       {std::pair{"12345", "9999"}, {"12345", "9999"}, {"many", "0"}, {"many", "0"}}) {
+    counter.numberField->SetValue(typed);
+    counter.numberField->onEndEdit.Raise(typed);
+    EXPECT_EQ(counter.numberField->Value(), shown) << typed;
+  }
   EXPECT_THAT(changes, ElementsAre(1, 9999, 0));
 }
 

@@ -60,11 +60,13 @@ std::vector<int> Bhv3DShapeLayout::GetTowerHeights(int childCount, int bottomCou
     left -= size;
   }
 
-  // What the pyramid cannot hold repeats its bottom layer, and the last few repeat one higher up.
+  // What the pyramid cannot hold repeats its bottom layer, and the last few repeat one higher up, or the
+  // bottom one again in a tower of a single layer size.
   int pick = 0;
   for (int i = 0; i < std::ssize(heights); ++i) {
     if (i > pick) pick = heights[i];
   }
+  if (pick <= 0) pick = largest;
   for (; left >= largest; left -= largest) heights.insert(heights.begin(), largest);
   for (; left > 0 && pick > 0; left -= pick) heights.insert(std::ranges::find(heights, pick), pick);
   return heights;

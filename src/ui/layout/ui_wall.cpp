@@ -22,5 +22,6 @@ void UIWall::UpdateWallEdge() {
   left.SetBox({WorldX(0) - beyondEdge, 0}, left.size);
   right.SetBox({WorldX(Screen::Width()) + beyondEdge, 0}, right.size);
   const SceneObject& picture = srBottom->Object();
+  // The picture's own size, scaled once: its world bounds already carry the scale.
   floor.SetBox({0, picture.Position().y}, srBottom->LocalSize() * picture.LocalScale().x);
 }

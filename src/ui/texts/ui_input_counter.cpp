@@ -14,6 +14,8 @@ void UIInputCounter::SetCounter(int counter) {
 
 void UIInputCounter::OnEditCounter(const std::string& str) {
   SetWithinRange(NumberText::TryParse<int>(str).value_or(0));
+  // What was typed may lie outside the range, or be no number at all.
+  UpdateCounter();
 }
 
 void UIInputCounter::OnWake() {

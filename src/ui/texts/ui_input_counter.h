@@ -25,7 +25,7 @@ class UIInputCounter : public Component {
   void AddCount() { SetWithinRange(std::int64_t{_counter} + 1); }
   void SubCount() { SetWithinRange(std::int64_t{_counter} - 1); }
 
-  /// A text that is no number counts as 0.
+  /// A text that is no number counts as 0. The field then shows the number kept.
   void OnEditCounter(const std::string& str);
   void UpdateCounter() { numberField->SetValue(std::to_string(_counter)); }
 
