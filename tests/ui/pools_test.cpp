@@ -33,7 +33,8 @@ TEST_F(Pools, FillAsTheyWakeAndSkipWhatWasDestroyedWhileFree) {
 }
 
 TEST_F(Pools, TellTheirObjectsAndGiveThemTheTemplatesScaleWhereverTheyHaveBeen) {
-  struct Diary : Component, BhvEasyPool::IPoolRecycle {
+  // The foundation's interface, which every pool tells.
+  struct Diary : Component, IPoolRecycle {
     void OnRecycleGet() override { story += "get "; }
     void OnRecyclePut() override { story += "put "; }
     std::string story;

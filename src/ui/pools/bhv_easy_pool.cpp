@@ -50,14 +50,6 @@ void BhvEasyPool::OnWake() {
   for (int i = Object().ChildCount(); i < initCacheSize; ++i) Put(cloneObject->Instantiate(Object()));
 }
 
-void BhvEasyPool::OnGet(SceneObject& object) {
-  if (const auto hooks = object.Get<IPoolRecycle>()) hooks->OnRecycleGet();
-}
-
-void BhvEasyPool::OnPut(SceneObject& object) {
-  if (const auto hooks = object.Get<IPoolRecycle>()) hooks->OnRecyclePut();
-}
-
 SceneObjectPool& BhvEasyPool::Pool() {
   parent = Object();
   return *this;

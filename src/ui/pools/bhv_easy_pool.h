@@ -8,12 +8,8 @@ namespace OrvixBehaviour {
 /// A pool whose free objects are hidden children of its own object. The last put is handed out first.
 class BhvEasyPool : public Component, private SceneObjectPool {
  public:
-  /// For a component of an object in this kind of pool.
-  struct IPoolRecycle {
-    virtual ~IPoolRecycle() = default;
-    virtual void OnRecycleGet() = 0;
-    virtual void OnRecyclePut() = 0;
-  };
+  /// For a component of an object in this kind of pool: the one interface of every pool.
+  using IPoolRecycle = ::IPoolRecycle;
 
   BhvEasyPool() { dropsCloneSuffix = true; }
 
@@ -51,9 +47,6 @@ class BhvEasyPool : public Component, private SceneObjectPool {
   void OnDestroy() override { stack.clear(); }
 
  private:
-  void OnGet(SceneObject& object) override;
-  void OnPut(SceneObject& object) override;
-
   /// Usable before the component has woken.
   SceneObjectPool& Pool();
 };
