@@ -52,6 +52,8 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheKey) {
       {R"({"adPlugin": {"redy": true}})", "redy"},
       {R"({"adPlugin": {"seconds": -1}})", "seconds"},
       {R"({"adPlugin": {"device": []}})", "device"},
+      {R"({"adPlugin": {"advertisingId": "broken"}})", "advertisingId"},
+      {R"({"adPlugin": {"dropResults": -1}})", "dropResults"},
       {R"({"termsUrl": )", "own.json"},
   };
   for (const auto& bad : cases) {

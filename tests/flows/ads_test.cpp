@@ -191,6 +191,23 @@ TEST_F(Ads, OnlyItsOwnResultCompletesARequest) {
   EXPECT_FALSE(next.Result());
 }
 
+TEST_F(Ads, AVideoWhoseResultIsLostGivesWayToTheNext) {
+  Plugin()["dropResults"] = 1;
+  server.Amend("/reward/imp", Data({{"udCoin", "7777"}, {"rewardCoin", "1200"}}));
+  StartAtLevel(2);
+  Press("boxBtn");
+  EXPECT_THAT(Properties("Ad_Show"), SizeIs(1));
+  EXPECT_FALSE(Shows(failureToast) || IsWindowOpen("UIRBGainRedBag"));
+
+  Press("boxBtn");
+  // The lost video's request ends as a failure, and the new one pays.
+  EXPECT_TRUE(Shows(failureToast));
+  game->Until("UIRBGainRedBag/closeBtn");
+  EXPECT_EQ(Record().udCoin(), 7777);
+  EXPECT_TRUE(Shows("+1200"));
+  EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(1));
+}
+
 TEST_F(Ads, EverySecondDeclinedRewardPlaysAnInterstitialAndTheFifthWinAsksForARating) {
   StartAtLevel(1);
   std::vector<bool> played;

@@ -76,6 +76,25 @@ TEST_F(Boot, ASecondStartKeepsTheLoginAndLearnsItsCurrency) {
   EXPECT_THAT(Properties("app_install"), SizeIs(1));
 }
 
+struct BrokenAdvertisingId : Boot, testing::WithParamInterface<bool> {};
+
+TEST_P(BrokenAdvertisingId, StillReachesTheBoardAndSendsTheFallback) {
+  if (GetParam()) LogInEarlier();
+  const std::size_t earlier = server.Requests().size();
+  Plugin()["advertisingId"] = "fails";
+  StartAtLevel(2);
+  EXPECT_TRUE(Rewards().earningSwitch && HasVideo());
+  const auto requests = server.Requests();
+  ASSERT_GT(requests.size(), earlier + 2);
+  for (std::size_t i = earlier; i < requests.size(); ++i) {
+    if (requests[i].path.starts_with("/pictures/")) continue;
+    EXPECT_EQ(requests[i].device["ifa"], Json("DEFAULT")) << requests[i].path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenAdvertisingId, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SecondStart" : "FirstStart"; });
+
 struct Trouble {
   const char* name;
   bool isSecondStart;

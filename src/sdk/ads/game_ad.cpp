@@ -4,6 +4,7 @@
 #include "sdk/ads/ad_config.h"
 #include "sdk/ads/over_sea_rp_manager.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
+#include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/core/sdk_core.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
@@ -22,8 +23,13 @@ Task<bool> GameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
 }
 
 Task<bool> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
-  // The next result belongs to the request that is pending.
-  if (adSource && !adSource->IsDone()) co_return false;
+  if (adSource && !adSource->IsDone()) {
+    // A video is showing: its result is on the way and belongs to the request that waits for it.
+    if (!YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return false;
+    // The plug-in is free again, so that request's result was lost, and nothing else would end it.
+    Log::Warning("A rewarded video's result never came; a new request takes its place");
+    std::exchange(adSource, std::nullopt)->Complete(false);
+  }
   AddGameAdEndListener();
   const Completion<bool> source = adSource.emplace();
   try {

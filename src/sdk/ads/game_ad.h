@@ -7,7 +7,8 @@ class GameAd {
  public:
   /// Plays a rewarded video, and resolves once: to true when it was watched, else to false with a toast. With
   /// `isReward` and the earning switch on it pays coins, and their answer is then the controller's
-  /// `m_RewardResponseData`. While one request is pending, another is refused.
+  /// `m_RewardResponseData`. While a video is showing for a pending request, another is refused; once the
+  /// plug-in is free again, a new request ends the pending one with false and takes its place.
   static Task<bool> ShowAd(bool isReward, bool isDoubleBtnAd);
 
   /// Counts a declined reward; every second one plays an interstitial.

@@ -2,6 +2,6 @@
 
 #include <string>
 
-/// Asks the platform anew: "DEFAULT" when it gives no information, "none" when the id is empty. Throws
-/// `JavaError`.
+/// Asks the platform anew: "DEFAULT" when it gives no information, has no such service or fails to answer,
+/// "none" when the id is empty.
 std::string ReadAdvertisingId();

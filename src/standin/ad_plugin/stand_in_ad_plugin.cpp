@@ -56,13 +56,25 @@ WebRequest RewardPost(const YVAD::MyBiddingAdInfo& ad, DeviceInfo device) {
   return post;
 }
 
+/// Takes the place of the device's advertising-id service, which the device installs first.
+void BreakAdvertisingId(const std::string& how) {
+  if (how == "absent") Java::UnregisterClass(JavaClasses::advertisingIdClient);
+  if (how != "fails") return;
+  Java::RegisterClass(JavaClasses::advertisingIdClient)
+      .Define("getAdvertisingIdInfo", [](JavaRef) -> JavaRef {
+        throw JavaError("the advertising-id service is not available");
+      });
+}
+
 }  // namespace
 
 void StandInAdPlugin::Install(const AdPluginSettings& settings) {
+  BreakAdvertisingId(settings.advertisingId);
   SceneObject& object = SceneObject::Create("StandInAdPlugin");
   object.KeepAcrossScenes();
   auto& plugIn = object.Add<StandInAdPlugin>();
   plugIn.settings = settings;
+  plugIn.resultsToDrop = settings.dropResults;
   plugIn.thread.emplace();
   Java::RegisterClass(JavaClasses::adBridge).Define("getInstance", [bridge = plugIn.MakeBridge()] {
     return bridge;
@@ -144,6 +156,12 @@ Task<> StandInAdPlugin::Play(AdInfo ad) {
     Report("HandleAdStageEvent", "click", ToJson(ad));
   });
   co_await placeholder->CountDown(settings.seconds);
+  if (ad.adType == AdType::video && resultsToDrop > 0) {
+    --resultsToDrop;
+    placeholder->Object().Destroy();
+    isShowing = false;
+    co_return;
+  }
 
   ad.adCloseTS = DateTimeExtend::UnixMilliseconds();
   ad.adResult = settings.succeeds;

@@ -12,7 +12,8 @@ struct AdConf;
 /// reward from the reward server. The game calls it on the main thread, and is called back on another.
 class StandInAdPlugin : public Component {
  public:
-  /// Registers it with the Java bridge. It ends with the engine.
+  /// Registers it with the Java bridge. It ends with the engine. Install the stand-in device first: the
+  /// settings may take its advertising-id service away.
   static void Install(const AdPluginSettings& settings);
 
  protected:
@@ -37,6 +38,7 @@ class StandInAdPlugin : public Component {
   JavaRef listener;
   std::shared_ptr<const AdConf> adConf;
   bool isShowing = false;
+  int resultsToDrop = 0;
   std::vector<std::function<void()>> reports;
   std::optional<CallbackThread> thread;
 };

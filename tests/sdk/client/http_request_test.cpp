@@ -75,11 +75,15 @@ TEST_F(Client, TheAdvertisingIdIsReadAtEveryStamp) {
   };
   const auto blank = std::make_shared<JavaObject>("Info");
   blank->Define("getId", [] { return std::string(); });
+  const auto broken = std::make_shared<JavaObject>("Info");
+  broken->Define("getId", []() -> std::string { throw JavaError("no id"); });
   EXPECT_EQ(stampedId(nullptr), "DEFAULT");
   EXPECT_EQ(stampedId(blank), "none");
+  EXPECT_EQ(stampedId(broken), "DEFAULT");
 
   Java::UnregisterClass(JavaClasses::advertisingIdClient);
-  EXPECT_THROW(Await(api.Login()), JavaError);
+  EXPECT_EQ(Await(api.Login()).value().code, "2000");
+  EXPECT_EQ(server.Requests().back().device["ifa"], "DEFAULT");
 }
 
 TEST_F(Client, OperationsWaitForATokenAndAnEmptyOneIsNotSent) {
