@@ -49,11 +49,11 @@ Task<WebResponse> Http::Attempt(WebRequest request) {
   if (request.body) Log::Info("POST at {:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr)));
 
   WebResponse response = co_await Web::Send(request);
-  if (response.Succeeded()) LogData("responseData", request.url, response.body);
+  if (response.Succeeded()) LogData("responseData", request.url, CipherTrace(response.body));
   if (request.body) {
     LogPostEnd(request.url, response, Clock::RealNow() - start);
   } else if (!response.Succeeded()) {
-    Log::Error("Get url = {0} fail, reason: {1}", request.url, response.error);
+    Log::Error("Get url = {0} fail, reason: {1}", WithoutQuery(request.url), response.error);
   }
   co_return response;
 }
@@ -75,5 +75,6 @@ Task<std::string> Http::GetIp() {
 }
 
 void Http::LogData(const std::string& strType, const std::string& url, const std::string& data) {
-  if (Log::IsEnabled()) Log::Info(R"("{}: {{"url":"{}","data":{}}})", strType, url, WithoutToken(data));
+  if (!Log::IsEnabled()) return;
+  Log::Info(R"("{}: {{"url":"{}","data":{}}})", strType, WithoutQuery(url), WithoutToken(data));
 }

@@ -1,9 +1,15 @@
 #include "sdk/client/redaction.h"
 
+#include <fmt/core.h>
+
+#include "engine/data/crypto.h"
 #include "foundation/text/strings.h"
 #include "sdk/record/os_data_manager.h"
 
 namespace {
+
+/// Enough to tell answers apart; too short a text for any cipher block.
+constexpr std::size_t digestDigits = 16;
 
 Json WithoutTokenMembers(const Json& json) {
   if (json.IsArray()) {
@@ -32,3 +38,10 @@ std::string WithoutToken(const std::string& text) {
   const std::string token = OSDataManager::I()->access_token().value_or("");
   return token.empty() ? safe : Strings::ReplaceAll(safe, token, "***");
 }
+
+std::string CipherTrace(std::string_view cipher) {
+  return fmt::format(R"({{"length":{},"sha256":"{}"}})", cipher.size(),
+                     Crypto::Sha256Hex(cipher).substr(0, digestDigits));
+}
+
+std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/crypto.h"
+#include "sdk/client/redaction.h"
 #include "sdk/config/date_time_extend.h"
 #include "sdk/config/os_ad_config_manager.h"
 #include "sdk/config/server_config.h"
@@ -25,7 +26,7 @@ std::string DeviceInfo::AesEncrypt(const std::string& str, const std::string& ae
                                    bool isurl_safe_base64) {
   std::string sealed = Protocol::Seal(str, aesKey);
   if (isurl_safe_base64) sealed = Protocol::ToUrlSafe(sealed);
-  if (!sealed.empty()) Log::Info("Encrypted: {}", sealed);
+  if (!sealed.empty()) Log::Info("Encrypted: {}", CipherTrace(sealed));
   return sealed;
 }
 

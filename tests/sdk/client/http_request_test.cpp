@@ -13,6 +13,7 @@
 #include "support/network.h"
 #include "support/raw_server.h"
 #include "support/server/client_setup.h"
+#include "support/server/sealed_texts.h"
 #include "support/server/test_reward_server.h"
 
 namespace {
@@ -189,9 +190,17 @@ TEST_F(Client, TheLogHoldsNoSecret) {
     server.Handle("/user/login", [=](const HttpCall&) { return HttpAnswer{.body = leak}; });
     Await(api.Login());
   }
+  Await(api.Withdrawal({.accountNo = "ana@example.com", .paymentProviderItemId = 101}));
+  server.Fail("/withdrawal/info", 2);
+  EXPECT_FALSE(Await(api.WithdrawalInfo()));
+
+  // The lines stay, with what the shipped key would open left out.
   EXPECT_TRUE(log.Has("earningSwitch") && log.Has("userNo"));
-  for (const std::string secret : {token.c_str(), "unsealed", "device-one", server.Config().aesKey.c_str(),
-                                   server.Config().signSalt.c_str()}) {
+  EXPECT_TRUE(log.Has("Encrypted: ") && log.Has("/withdrawal/info fail") && log.Has("responseData"));
+  const auto opened = OpenedBy(log.Text(), server.Config().aesKey);
+  EXPECT_TRUE(opened.empty()) << opened.size() << " texts open, the first " << opened.front();
+  for (const std::string secret : {token.c_str(), "unsealed", "device-one", "ana@example.com", "info=",
+                                   server.Config().aesKey.c_str(), server.Config().signSalt.c_str()}) {
     EXPECT_FALSE(log.Has(secret)) << secret;
   }
 }
