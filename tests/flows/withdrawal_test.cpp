@@ -274,6 +274,42 @@ TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
   EXPECT_EQ(Record().udCoin(), 6200);
 }
 
+TEST_F(Withdrawal, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
+  const auto unreadable = [](const HttpCall&) { return HttpAnswer{.body = "<html>"}; };
+  // The toast is seen once the answer is in, long before the overlay would give up by itself.
+  const auto expectGivenUp = [&](const std::string& button, const std::string& toast) {
+    EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip")) << button;
+    EXPECT_TRUE(Shows(toast)) << button;
+    game->Wait(2);
+  };
+  // The page's own fetch of the list, behind no overlay, is left to fail plainly.
+  server.Fail("/user/changeCountryList");
+  OpenPage(3);
+  server.Handle("/user/changeCountryList", unreadable);
+  Press("OnButtonClickSwitch");
+  expectGivenUp("OnButtonClickSwitch", "not available right now");
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash"));
+
+  server.Handle(history, unreadable);
+  Press("BtnRecord");
+  expectGivenUp("BtnRecord", "not available right now");
+  EXPECT_TRUE(Shows("could not be loaded"));
+  Press("Close");
+
+  server.Handle(obtain, unreadable);
+  FillInFirstAmount();
+  Press(submit);
+  EXPECT_FALSE(Shows("not available right now")) << "a second toast for one failure";
+  expectGivenUp(submit, "Withdrawal fail");
+  Press("Close");
+  Press("BtnClose");
+
+  server.Handle(info, unreadable);
+  Press("RpInfoRoot/btnWithdraw");
+  expectGivenUp("btnWithdraw", "not available right now");
+  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
+}
+
 TEST_F(Withdrawal, IsSentOnceHoweverOftenTheButtonIsPressed) {
   OpenPage(3);
   FillInFirstAmount();

@@ -8,6 +8,7 @@
 #include "reward_ui/withdrawal/reused_children.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/core/os_game_manager.h"
+#include "sdk/core/under_loading.h"
 #include "ui/windows/ui_pop_animate.h"
 
 void UISwitchRegin::Init(const ChangeCountryListData& countries, const std::string& countryCode) {
@@ -58,7 +59,8 @@ void UISwitchRegin::Preselect() {
 Task<> UISwitchRegin::ChangeCountry() {
   const int opening = timesClosed;
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await HttpHandleManager::I()->ChangeCountry({.countryCode = curToChangeCountryCode});
+  const auto answer =
+      co_await UnderLoading(HttpHandleManager::I()->ChangeCountry({.countryCode = curToChangeCountryCode}));
   if (!OSGameManager::I->HandlePublicResponse(answer, true))
     co_return Log::Info("The country was not changed");
   GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::ChangeCountryRefresh);

@@ -16,6 +16,7 @@
 #include "reward_ui/withdrawal/history/ui_withdraw_record.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/client/http_handle.h"
+#include "sdk/core/under_loading.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -140,7 +141,8 @@ WithdrawalRequestData UIRBWithdraw::Request() const {
 Task<> UIRBWithdraw::Withdraw() {
   const int opening = timesOpened, coins = paymentProviderItem.coin;
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await HttpHandleManager::I()->Withdrawal(Request());
+  // The form's own toast tells of the failure.
+  const auto answer = co_await UnderLoading(HttpHandleManager::I()->Withdrawal(Request()), "");
   const bool succeeded = OSGameManager::I->HandlePublicResponse(answer, true);
   if (succeeded) {
     UIRBTipsCtr::ShowLocalised("Withdrawal_successful");

@@ -6,6 +6,7 @@
 #include "foundation/i18n/i18n.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/core/os_game_manager.h"
+#include "sdk/core/under_loading.h"
 #include "ui/layout/ui_layout_fill.h"
 
 void UIWithdrawRecord::Init() {
@@ -48,8 +49,8 @@ Task<> UIWithdrawRecord::RefreshPage(int page) {
   const int request = ++latestRequest;
   Log::Info("History tab {}", page);
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await HttpHandleManager::I()->WithdrawalRecord(
-      {.status = page == 0 ? OrderStatus::underReview : page});
+  const auto answer = co_await UnderLoading(
+      HttpHandleManager::I()->WithdrawalRecord({.status = page == 0 ? OrderStatus::underReview : page}));
   const bool isGood = OSGameManager::I->HandlePublicResponse(answer, true);
   if (request != latestRequest) co_return;
 

@@ -9,6 +9,7 @@
 #include "reward_ui/withdrawal/page/ui_withdraw_cash_root_with_items.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/core/os_game_manager.h"
+#include "sdk/core/under_loading.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -53,7 +54,7 @@ void UIRBWithdrawCash::Close() {
 
 Task<> UIRBWithdrawCash::RefreshData() {
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await HttpHandleManager::I()->WithdrawalInfo();
+  const auto answer = co_await UnderLoading(HttpHandleManager::I()->WithdrawalInfo());
   if (!OSGameManager::I->HandlePublicResponse(answer, true) || !answer->data) co_return;
 
   uIWithdrawCashRootWithItems->RefreshBalance(*answer);

@@ -16,6 +16,7 @@
 #include "reward_ui/withdrawal/reused_children.h"
 #include "reward_ui/withdrawal/ui_guide_tutorial.h"
 #include "sdk/client/http_handle.h"
+#include "sdk/core/under_loading.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
 #include "sdk/record/os_data_manager.h"
 #include "ui/windows/ui_manager.h"
@@ -149,7 +150,8 @@ void UIWithdrawCashRootWithItems::OnButtonClickSwitch() {
 
 Task<> UIWithdrawCashRootWithItems::GetChangeCountryList() {
   OSGameManager::I->OpenLoading();
-  const bool isGood = TakeCountries(co_await HttpHandleManager::I()->GetChangeCountryList(), true);
+  const bool isGood =
+      TakeCountries(co_await UnderLoading(HttpHandleManager::I()->GetChangeCountryList()), true);
   if (isGood && Object().IsActiveInHierarchy()) OpenCountrySwitch();
 }
 
