@@ -16,6 +16,10 @@ constexpr const char* malformedCode = "4000";
 constexpr const char* untrustedDeviceCode = "4003";
 constexpr int tokenBytes = 24;
 
+/// How far a device's clock may be from the server's. A request is signed with its time, so this also
+/// bounds how long one overheard can be sent again.
+constexpr std::int64_t stampToleranceMs = 24 * 3600 * 1000;
+
 enum class Kind { Plain, Login, BookedOnce };
 
 template <auto desk>
@@ -27,11 +31,15 @@ Json Envelope(const std::string& code, const std::string& message, std::int64_t 
   return ToJsonValue(PublicResponseData{.code = code, .msg = message, .st = now});
 }
 
-DeviceInfo CheckedDevice(const HttpCall& call, const ServerConfig& config) {
+DeviceInfo CheckedDevice(const HttpCall& call, const ServerConfig& config, std::int64_t now) {
   auto device =
       FromJson<DeviceInfo>(Protocol::Unseal(Protocol::FromUrlSafe(call.Parameter("info")), config.aesKey));
   if (device.androidId.empty() || device.vs != Protocol::Signature(device, config.signSalt)) {
     throw Refusal{"This device could not be verified.", untrustedDeviceCode};
+  }
+  // Bound by bound: a hostile stamp minus the clock could overflow.
+  if (device.ts < now - stampToleranceMs || device.ts > now + stampToleranceMs) {
+    throw Refusal{"This device's clock is wrong. Set it right and try again.", untrustedDeviceCode};
   }
   return device;
 }
@@ -54,7 +62,7 @@ const RewardService::Route* RewardService::FindRoute(const HttpCall& call) {
       {"GET", "/user/info", Reply<PlayerDesk::Info>},
       {"GET", "/user/changeCountryList", Reply<PlayerDesk::Countries>},
       {"POST", "/user/changeCountry", Reply<PlayerDesk::ChangeCountry>},
-      {"POST", "/reward/imp", Reply<PlayerDesk::Reward>},
+      {"POST", "/reward/imp", Reply<PlayerDesk::Reward>, Kind::BookedOnce},
       {"POST", "/st", Reply<PlayerDesk::Strategy>},
       {"GET", "/common/productReferral/get", Reply<PlayerDesk::Products>},
       {"POST", "/push", Reply<PlayerDesk::Push>},
@@ -84,7 +92,7 @@ HttpAnswer RewardService::Answer(const HttpCall& call) {
 
 std::string RewardService::Serve(const Route& route, const HttpCall& call) {
   try {
-    const DeviceInfo device = CheckedDevice(call, config);
+    const DeviceInfo device = CheckedDevice(call, config, now());
     const std::scoped_lock guard(ledgerLock);
     if (!ledger) ledger.emplace(dataFolder + "/reward-server.db");
     std::string answer;

@@ -1,4 +1,7 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -156,11 +159,61 @@ TEST_F(StandInServer, RefusesWithANoticeWhatBalanceLimitsOrTimesDoNotAllow) {
 }
 
 TEST_F(StandInServer, TheTransportsSecondAttemptIsBookedOnce) {
+  server.LoseAnswer("/reward/imp", 1);
+  EXPECT_EQ(DataOf(Api().Reward({"COMMON"})).udCoin, "2000");
+  EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(2));
+  EXPECT_EQ(Coins(), 2000);
+
   const int coins = EarnAtLeast(20000);
   server.LoseAnswer("/withdrawal/obtain", 1);
   EXPECT_EQ(DataOf(Api().Withdrawal(Ask(oneReal))).udCoin, coins - 10000);
   EXPECT_THAT(server.Requests("/withdrawal/obtain"), SizeIs(2));
   EXPECT_THAT(History(), SizeIs(1));
+}
+
+TEST_F(StandInServer, ARewardSentAgainIsAnsweredFromWhatItPaid) {
+  const std::string target = "/reward/imp" + Api().urlBase();
+  const std::string body = Sealed(R"({"scene": "COMMON"})");
+  const Json paid = Read(Post(target, body));
+  ASSERT_EQ(paid["code"], "2000");
+  EXPECT_EQ(Read(Post(target, body)).Text(), paid.Text());
+  EXPECT_EQ(Coins(), 2000);
+  EXPECT_EQ(Read(Post("/reward/imp" + Api().urlBase(), body))["data"]["udCoin"], "4400");
+}
+
+TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
+  constexpr int day = 24 * 3600, minute = 60;
+  // How far the server's clock has moved from the device's.
+  int moved = 0, paid = 0;
+  for (const auto& [offset, isGood] : {std::pair{day - minute, true},
+                                       {day + minute, false},
+                                       {-day + minute, true},
+                                       {-day - minute, false}}) {
+    server.PassSeconds(offset - std::exchange(moved, offset));
+    const RewardResponseData answer = Await(Api().Reward({"COMMON"})).value();
+    EXPECT_EQ(answer.code, isGood ? "2000" : "4003") << offset;
+    if (isGood) paid += std::stoi(answer.data.value().rewardCoin);
+  }
+  server.PassSeconds(-moved);
+  EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(StandInServer, IdleAndHalfOpenConnectionsHoldNoOneUp) {
+  const int port = std::stoi(server.Root().substr(server.Root().rfind(':') + 1));
+  constexpr std::string_view halfAHead = "POST /st HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  std::vector<int> callers;
+  for (int i = 0; i < 300; ++i) {
+    const int caller = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (i % 2 == 1) ASSERT_GT(send(caller, halfAHead.data(), halfAHead.size(), 0), 0);
+    callers.push_back(caller);
+  }
+  // Answered at the first attempt, long before the client's time limit.
+  EXPECT_EQ(DataOf(Api().GetUserInfo()).udCoin, 0);
+  EXPECT_THAT(server.Requests("/user/info"), SizeIs(1));
+  for (const int caller : callers) close(caller);
 }
 
 TEST_F(StandInServer, ParallelWithdrawalsNeverOverdrawOrPayTwice) {

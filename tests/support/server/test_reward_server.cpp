@@ -1,5 +1,6 @@
 #include "support/server/test_reward_server.h"
 
+#include "sdk/config/date_time_extend.h"
 #include "sdk/wire/protocol.h"
 #include "standin/reward_server/reward_service.h"
 
@@ -15,6 +16,13 @@ TestRewardServer::~TestRewardServer() {
     held.clear();
   }
   released.notify_all();
+}
+
+std::int64_t TestRewardServer::StartingTime() {
+  constexpr std::int64_t hour = 3'600'000, day = 24 * hour;
+  // An hour early in the day's last hour, so that a test's minutes fall on one day.
+  const std::int64_t wall = DateTimeExtend::UnixMilliseconds();
+  return wall % day >= day - hour ? wall - hour : wall;
 }
 
 void TestRewardServer::Restart() {

@@ -63,7 +63,8 @@ class TestRewardServer {
   /// In the order of their arrival.
   std::vector<Request> Requests(const std::string& path = anyPath) const;
 
-  /// The server's clock stands at noon of a fixed day, and moves only by this.
+  /// The server's clock stands at the time it was made, near enough to the client's for its stamps to be
+  /// taken, and moves only by this.
   void PassSeconds(int seconds) { now += std::int64_t{seconds} * 1000; }
 
   /// Starts afresh on the same ledger and port. Only while no request is under way.
@@ -75,13 +76,15 @@ class TestRewardServer {
     int timesLeft = 0;
   };
 
+  static std::int64_t StartingTime();
+
   HttpAnswer Receive(const HttpCall& call);
   Json Unsealed(const std::string& text) const;
   HttpAnswer Sealed(const Json& answer) const;
 
   TemporaryFolder folder;
   ServerConfig config{.aesKey = "dGVzdC1rZXktMTIzNDU2Nw==", .signSalt = "test_salt_123456"};
-  std::atomic<std::int64_t> now = 1'800'014'400'000;
+  std::atomic<std::int64_t> now = StartingTime();
 
   mutable std::mutex lock;
   std::condition_variable released;
