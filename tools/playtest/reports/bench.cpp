@@ -14,6 +14,9 @@
 namespace playtest {
 namespace {
 
+constexpr double settleSeconds = 3;
+constexpr double stillSeconds = 10;
+
 class Stopwatch {
  public:
   double Milliseconds() const { return std::chrono::duration<double, std::milli>(Now() - start).count(); }
@@ -38,10 +41,31 @@ int LargestLevel() {
   return static_cast<int>(std::ranges::max_element(holes) - holes.begin()) + 1;
 }
 
-double PeakMegabytes() {
+rusage Usage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+  return usage;
+}
+
+double PeakMegabytes() { return static_cast<double>(Usage().ru_maxrss) / 1024; }
+
+/// The processor time of the whole process: the driver's threads draw too.
+double CpuMilliseconds() {
+  const rusage usage = Usage();
+  const auto milliseconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+  };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// Processor milliseconds per frame while `run` plays frames.
+template <class Run>
+double CpuPerFrame(const std::vector<double>& frames, Run run) {
+  const std::size_t framesBefore = frames.size();
+  const double before = CpuMilliseconds();
+  run();
+  const std::size_t played = frames.size() - framesBefore;
+  return played ? Rounded((CpuMilliseconds() - before) / static_cast<double>(played)) : 0;
 }
 
 struct Meter {
@@ -88,9 +112,14 @@ void ReportBench(const Setup& setup) {
   const double firstFrame = sinceStart.Milliseconds();
 
   game.UntilPlayable();
+  // Long enough for the bars to come to rest, and then a player who thinks.
+  game.Wait(settleSeconds);
+  const double stillCpu = CpuPerFrame(meter.frames, [&] { game.Wait(stillSeconds); });
+
   meter.frames.clear();
   meter.logic.clear();
-  const Outcome outcome = Autoplay(game);
+  Outcome outcome{};
+  const double playCpu = CpuPerFrame(meter.frames, [&] { outcome = Autoplay(game); });
   const std::vector<double> frames = meter.frames;
   const std::vector<double> logic = meter.logic;
   OpenWindows(game, outcome);
@@ -103,7 +132,9 @@ void ReportBench(const Setup& setup) {
                                    {"triangles", meter.triangles},
                                    {"drawCalls", meter.drawCalls},
                                    {"firstFrameMs", Rounded(firstFrame)},
-                                   {"peakRssMb", Rounded(PeakMegabytes())}})
+                                   {"peakRssMb", Rounded(PeakMegabytes())},
+                                   {"cpuMsPerFrame", playCpu},
+                                   {"stillCpuMsPerFrame", stillCpu}})
                          .Text());
 }
 
