@@ -18,11 +18,19 @@ struct Entry {
 
 using Entries = std::map<std::pair<std::type_index, std::string>, Entry>;
 
+/// Relative to the program's own folder, so that an installation may move as a whole. Only a program in the
+/// build tree has no installed assets beside it.
+std::filesystem::path FindRoot() {
+  const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+  const auto installed = (programs / BOLTFALL_INSTALLED_ASSETS).lexically_normal();
+  std::error_code ignored;
+  return std::filesystem::is_directory(installed, ignored) ? installed : programs.parent_path() / "assets";
+}
+
 }  // namespace
 
 std::string FilePath(const std::string& path) {
-  static const auto root =
-      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+  static const auto root = FindRoot();
   return root / path;
 }
 

@@ -10,7 +10,8 @@
 /// but for `FilePath` and `ReadFile`.
 namespace Resources {
 
-/// Where a file of the asset folder lies. That folder is "assets" beside the program's own.
+/// Where a file of the asset folder lies. That folder is where the installation put it, such as
+/// share/boltfall beside the program's own folder, or else "assets" there, as in the build tree.
 std::string FilePath(const std::string& path);
 
 /// The bytes of a file of the asset folder, or nothing when there is no such file.
