@@ -4,7 +4,8 @@
 #include "engine/scene/component.h"
 
 /// A solid shape. All colliders on and below a rigid body make up that body; one without stands fixed
-/// wherever its object is put. Its measures, scale and body are read when it is enabled.
+/// wherever its object is put. Its measures and body are read when it is enabled; it follows any later
+/// change of its object's scale or of a parent's.
 class Collider : public Component {
  public:
   Vec3 center;

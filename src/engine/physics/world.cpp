@@ -41,15 +41,21 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
+Vec3 ScaleOf(const Collider& collider) { return glm::abs(collider.Object().WorldScale()); }
+
 struct Part {
   Ref<Collider> collider;
   std::unique_ptr<btConvexShape> shape;
   btTransform inBody;
   float reach = 0;
+  /// What the shape was measured at.
+  Vec3 scale{1};
+
+  bool IsScaled() const { return collider && ScaleOf(*collider) != scale; }
 };
 
 std::unique_ptr<btConvexShape> ShapeOf(const Collider& collider) {
-  const Vec3 scale = glm::abs(collider.Object().WorldScale());
+  const Vec3 scale = ScaleOf(collider);
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     return std::make_unique<btBoxShape>(ToBullet(box->size * scale / 2.0f));
   }
@@ -82,6 +88,7 @@ struct Body {
       const SceneObject& object = part.collider->Object();
       const Pose inWorld{object.ToWorld(part.collider->center), object.Rotation()};
       part.shape = ShapeOf(*part.collider);
+      part.scale = ScaleOf(*part.collider);
       part.inBody = pose.ToTransform().inverseTimes(inWorld.ToTransform());
       btVector3 ignoredCentre;
       part.shape->getBoundingSphere(ignoredCentre, part.reach);
@@ -244,7 +251,15 @@ struct PhysicsWorld::State {
     }
   }
 
+  /// A script that scales an object changes the measures of the colliders on and below it.
+  void NoticeScaling() {
+    for (const auto& body : bodies) {
+      if (!body->isStale && std::ranges::any_of(body->parts, &Part::IsScaled)) isStale = body->isStale = true;
+    }
+  }
+
   void Refresh() {
+    NoticeScaling();
     std::erase_if(bodies,
                   [this](const auto& body) { return (body->isStale || !body->host) && !Rebuild(*body); });
     FollowScripts();
@@ -334,6 +349,7 @@ void PhysicsWorld::Advance(float seconds) {
 }
 
 std::vector<CastHit> PhysicsWorld::Cast(const Ray& ray, float radius, LayerMask layers, float maxDistance) {
+  state->NoticeScaling();
   if (state->isStale) state->Refresh();
   const Ray way{ray.origin, glm::normalize(ray.direction)};
   std::vector<CastHit> hits;

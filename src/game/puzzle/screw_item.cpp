@@ -68,12 +68,7 @@ void ScrewItem::MoveScrewTween(bool isMove, bool isHole) {
       .Id(this);
 }
 
-void ScrewItem::Resize(Vec3 scale) {
-  if (Object().LocalScale() == scale) return;
-  Object().SetLocalScale(scale);
-  // A collider takes its measures when it is enabled.
-  for (const bool isEnabled : {false, true}) boxcolider->SetEnabled(isEnabled);
-}
+void ScrewItem::Resize(Vec3 scale) { Object().SetLocalScale(scale); }
 
 void ScrewItem::CheckCanUp() const { Log::Info("Can Up"); }
 

@@ -121,4 +121,15 @@ TEST(Casts, FindEachColliderOfACompoundNearestFirst) {
   EXPECT_EQ(Physics::CastSphere({}, 0.25f).size(), 1u);
 }
 
+TEST(Casts, FollowAColliderThatIsScaledItselfOrThroughItsBody) {
+  auto& root = SceneObject::Create("root");
+  root.Add<RigidBody>().isKinematic = true;
+  auto& block = Block(root, {0, 0, 10}, {2, 2, 2});
+  EXPECT_NEAR(Physics::CastRay({}).at(0).distance, 9, 0.01);
+  root.SetLocalScale(2);
+  EXPECT_NEAR(Physics::CastRay({}).at(0).distance, 18, 0.01);
+  block.SetLocalScale(0.5f);
+  EXPECT_NEAR(Physics::CastRay({}).at(0).distance, 19, 0.01);
+}
+
 }  // namespace
