@@ -6,18 +6,13 @@
 
 #include "engine/render/debug_lines.h"
 #include "engine/render/world_label.h"
+#include "engine/scene/heading.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
 
 constexpr Vec3 right{1, 0, 0};
 constexpr float debugSeconds = 100;
-
-Vec3 EulerFacing(Vec3 direction) {
-  const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
-  return glm::degrees(
-      Vec3(pitch, direction.x == 0 && direction.z == 0 ? 0 : std::atan2(direction.x, direction.z), 0));
-}
 
 }  // namespace
 
@@ -72,7 +67,7 @@ WorldLabel& GridLayout::CreateWorldText(Ref<SceneObject> parent, const std::stri
   SceneObject& object = SceneObject::Create("DebugText_" + text);
   object.SetParent(parent);
   object.SetPosition(position);
-  object.SetEuler(EulerFacing(dir));
+  Heading::SetForward(object, dir);
 
   const Vec4 channels(color.r, color.g, color.b, color.a);
   auto& label = object.Add<WorldLabel>();

@@ -4,18 +4,14 @@
 
 #include <glm/ext/quaternion_trigonometric.hpp>
 
+#include "engine/scene/heading.h"
+
 namespace OrvixUtils::Math3d {
 namespace {
-
-constexpr float shortestLength = 1e-5f;
 
 float Cross(Vec2 p, Vec2 q) { return p.x * q.y - p.y * q.x; }
 
 bool IsBetween(float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); }
-
-Vec3 Direction(Vec3 vector) {
-  return glm::length(vector) < shortestLength ? Vec3(0) : glm::normalize(vector);
-}
 
 // By shares of each segment rather than by slopes, so that rounding cannot put the point beside a level one.
 std::optional<Vec2> Crossing(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
@@ -34,7 +30,7 @@ Vec2 SquareToCircle(Vec2 input) {
 }
 
 Vec3 RotateRound(Vec3 position, Vec3 center, Vec3 axis, float angle) {
-  return center + glm::angleAxis(glm::radians(angle), Direction(axis)) * (position - center);
+  return center + glm::angleAxis(glm::radians(angle), Heading::Unit(axis)) * (position - center);
 }
 
 bool IsLineLineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
@@ -54,7 +50,7 @@ bool IsInsideLine(Vec3 p, Vec3 start, Vec3 end) {
 }
 
 Vec3 GetNormalPointOnLine(Vec3 point, Vec3 pathStart, Vec3 pathEnd) {
-  return ProjectPointOnLine(pathStart, Direction(pathEnd - pathStart), point);
+  return ProjectPointOnLine(pathStart, Heading::Unit(pathEnd - pathStart), point);
 }
 
 Vec3 ProjectPointOnLine(Vec3 linePoint, Vec3 lineVec, Vec3 point) {
