@@ -5,10 +5,18 @@
 
 #include "foundation/singleton/singleton.h"
 
+namespace OrvixUtils {
+
+/// Milliseconds since 1970 in universal time; halves round to the even neighbour. Any thread.
+inline std::int64_t UnixMilliseconds(std::chrono::system_clock::time_point time) {
+  return std::chrono::round<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+
+}  // namespace OrvixUtils
+
 class TimeCtrl : public OrvixUtils::Singleton<TimeCtrl> {
  public:
-  /// Milliseconds since 1970 in universal time; halves round to the even neighbour.
   std::int64_t ConvertDateTimeToUtc_13(std::chrono::system_clock::time_point time) const {
-    return std::chrono::round<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    return OrvixUtils::UnixMilliseconds(time);
   }
 };
