@@ -1,5 +1,7 @@
 #include "engine/input/screen.h"
 
+#include <utility>
+
 #include "engine/core/forever.h"
 
 namespace Screen {
@@ -9,9 +11,13 @@ Vec2 size{486, 1080};
 
 }  // namespace
 
-void SetSize(Vec2 pixels) { size = glm::max(pixels, Vec2(1)); }
+void SetSize(Vec2 pixels) {
+  if (std::exchange(size, glm::max(pixels, Vec2(1))) != size) Resized().Raise();
+}
 
 Vec2 Size() { return size; }
+
+Event<>& Resized() { return Forever<Event<>>(); }
 
 void SetDevice(Device device) { Forever<Device>() = std::move(device); }
 

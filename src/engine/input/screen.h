@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/event.h"
 
 /// The area that the game is shown in, in pixels from its bottom left. Main thread only.
 namespace Screen {
@@ -20,6 +21,8 @@ struct Device {
 
 void SetSize(Vec2 pixels);
 Vec2 Size();
+/// Raised by `SetSize` when the size changes.
+Event<>& Resized();
 inline float Width() { return Size().x; }
 inline float Height() { return Size().y; }
 

@@ -118,11 +118,14 @@ void BoxController::OnStart() {
   InitCurrentBox(*_listBoxes.at(0));
   _spacingX = UIGame::Instance->spcingX;
   AutoFitterHorizontal();
+  Screen::Resized().Add(this, [this] { Respace(); });
 }
 
 // In a window that has been made wider, the waiting boxes would show at its edge.
-void BoxController::OnUpdate() {
+void BoxController::Respace() {
+  UIGame::Instance->SetSpcingX();
   const float spacing = UIGame::Instance->spcingX;
+  // Boxes on their way are spaced once they arrive.
   if (spacing == _spacingX || isMovingUp) return;
   for (const auto& box : _listBoxes) {
     if (box == _currentBox || box == secendCurBox) continue;
@@ -145,7 +148,10 @@ void BoxController::BringNextBoxForward(int places) {
   if (_listBoxes.empty()) return;
   InitCurrentBox(*_listBoxes.front());
   isMovingUp = true;
-  const Callback<> arrive(this, [this] { isMovingUp = false; });
+  const Callback<> arrive(this, [this] {
+    isMovingUp = false;
+    Respace();
+  });
   for (const auto& box : _listBoxes) box->NextBox(static_cast<float>(places) * _spacingX, arrive);
   _currentBox->AutoCatchScrew();
 

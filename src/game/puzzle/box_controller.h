@@ -59,9 +59,10 @@ class BoxController : public GameComponent {
  protected:
   void OnWake() override;
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
+  /// Spaces the waiting boxes for the screen's shape now.
+  void Respace();
   void TakeOpenBoxesOffTheRow();
   void BringNextBoxForward(int places);
 

@@ -84,7 +84,6 @@ class UIGame : public Component {
  protected:
   void OnWake() override { Instance = this; }
   void OnStart() override;
-  void OnUpdate() override { SetSpcingX(); }
   bool OnMessage(const Message& message) override;
 
  private:
