@@ -1,12 +1,14 @@
 # cmake --install: the programs, their assets, and what a desktop needs to list the game. The installed programs
 # find the assets relative to their own folder, so the whole tree may move. A distribution picks its layout with
-# the usual knobs, such as -DCMAKE_INSTALL_BINDIR=games for a games folder.
+# the usual knobs, and the games folders of Debian with
+# -DCMAKE_INSTALL_BINDIR=games -DBOLTFALL_INSTALL_ASSETSDIR=share/games/boltfall.
 include(GNUInstallDirs)
 
+set(BOLTFALL_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/boltfall CACHE STRING "Where the assets go, below the prefix")
+set(data_dir ${BOLTFALL_INSTALL_ASSETSDIR})
 # The package name that the game gives the reward server also names it to the desktop.
 set(app_id com.example.boltfall)
-set(data_dir ${CMAKE_INSTALL_DATADIR}/boltfall)
-file(RELATIVE_PATH assets_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/boltfall)
+file(RELATIVE_PATH assets_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${data_dir})
 set_property(SOURCE src/engine/core/resources.cpp APPEND
   PROPERTY COMPILE_DEFINITIONS BOLTFALL_INSTALLED_ASSETS="${assets_from_programs}")
 
@@ -45,7 +47,8 @@ set(boltfall_summary "a 3D screw puzzle")
 set(reward-server_summary "Boltfall's stand-in reward server")
 foreach(program boltfall reward-server)
   set(manual ${PROJECT_BINARY_DIR}/man/${program}.6)
-  set(extra ${PROJECT_SOURCE_DIR}/dist/${program}.h2m)
+  set(extra ${PROJECT_BINARY_DIR}/man/${program}.h2m)
+  configure_file(dist/${program}.h2m ${extra} @ONLY)
   add_custom_command(OUTPUT ${manual}
     COMMAND ${HELP2MAN} --no-info --section=6 --manual=Games --version-string=${PROJECT_VERSION}
             "--name=${${program}_summary}"
