@@ -58,7 +58,12 @@ foreach(program boltfall reward-server)
     VERBATIM)
   list(APPEND manuals ${manual})
 endforeach()
-add_custom_target(desktop_files ALL DEPENDS ${icons} ${manuals})
+# A build with sanitizers is for tests alone, and is never installed.
+if(BOLTFALL_SANITIZE)
+  add_custom_target(desktop_files DEPENDS ${icons} ${manuals})
+else()
+  add_custom_target(desktop_files ALL DEPENDS ${icons} ${manuals})
+endif()
 
 configure_file(dist/${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
 install(FILES dist/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
