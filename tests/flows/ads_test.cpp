@@ -257,19 +257,26 @@ TEST_F(Ads, AnExpiredTokenIsRenewedOnceAndWaitingRequestsGoOn) {
   EXPECT_TRUE(Resolve(GameAd::ShowAd(true, false)));
 }
 
-TEST_F(Ads, RenewingGivesUpAfterTenLoginsAndTheOverlayAfterHalfAMinute) {
+TEST_F(Ads, RenewingGivesUpAfterTenLoginsAndTheNextRewardRenewsAgain) {
   StartAtLevel(2);
   server.Fail("/user/login");
   Rewards().ResetLogin();
+  const auto waiting = HttpHandleManager::I()->WithdrawalInfo();
   Rewards().OpenLoading();
   game->Wait(29);
   Rewards().OpenLoading();
   // The first login, and each of the ten sent twice.
   EXPECT_THAT(server.Requests("/user/login"), SizeIs(21));
+  EXPECT_TRUE(waiting.IsDone() && !waiting.Result());
   EXPECT_THAT(playtest::ReachableControlNames(), IsEmpty());
   game->Wait(1.2);
   EXPECT_TRUE(Shows("not available"));
   EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip"));
+
+  server.Restore("/user/login");
+  EXPECT_TRUE(Resolve(GameAd::ShowAd(true, false)));
+  EXPECT_EQ(Record().udCoin(), 2000);
+  EXPECT_EQ(server.Requests("/reward/imp").back().Header("access_token"), Record().access_token());
 }
 
 TEST_F(Ads, ABanInPlayShowsItsNoticeAndItsDialogWhichQuits) {

@@ -96,6 +96,20 @@ TEST_P(BrokenAdvertisingId, StillReachesTheBoardAndSendsTheFallback) {
 INSTANTIATE_TEST_SUITE_P(, BrokenAdvertisingId, testing::Bool(),
                          [](const auto& info) { return info.param ? "SecondStart" : "FirstStart"; });
 
+TEST_F(Boot, ATokenThatTheServerForgotBetweenRunsIsRenewedAndTheStartAsksAgain) {
+  InAnEarlierRun([&] {
+    StartAtLevel(2);
+    // A token that the server no longer knows.
+    Record().SetAccessToken("forgotten");
+    game->Step();
+  });
+  server.Amend("/withdrawal/info", Json::Parse(R"({"data": {"udCoin": 4321}})"));
+  StartAtLevel(2).Wait(3);
+  EXPECT_THAT(playtest::ShownTexts(), testing::IsSupersetOf({"4321", "BRL"}));
+  EXPECT_THAT(server.Requests("/user/login"), SizeIs(2));
+  EXPECT_TRUE(Rewards().earningSwitch && HasVideo());
+}
+
 struct Trouble {
   const char* name;
   bool isSecondStart;
@@ -133,17 +147,20 @@ constexpr const char* refusal = R"({"code": "5000", "notice": {"msg": "Not now"}
 
 INSTANTIATE_TEST_SUITE_P(
     , TroubledBoot,
-    testing::Values(Trouble{"FirstWithNoServer", false, "", "", false, false, false},
-                    Trouble{"FirstWithLoginRefused", false, "/user/login", refusal, false, false, false},
-                    Trouble{"FirstWithLoginUnreadable", false, "/user/login", "garbage", false, false, false},
-                    Trouble{"FirstWithNoToken", false, "/user/login", R"({"code": "2000"})", false, false,
-                            false},
-                    Trouble{"FirstWithNoStrategy", false, "/st", "", false, false, true},
-                    Trouble{"FirstWithStrategyUnreadable", false, "/st", "garbage", false, false, true},
-                    Trouble{"FirstWithNoWithdrawalInfo", false, "/withdrawal/info", "", true, true, true},
-                    Trouble{"SecondWithNoServer", true, "", "", true, false, true},
-                    Trouble{"SecondWithStrategyRefused", true, "/st", refusal, true, true, true},
-                    Trouble{"SecondWithNoWithdrawalInfo", true, "/withdrawal/info", "", true, true, true}),
+    testing::Values(
+        Trouble{"FirstWithNoServer", false, "", "", false, false, false},
+        Trouble{"FirstWithLoginRefused", false, "/user/login", refusal, false, false, false},
+        Trouble{"FirstWithLoginUnreadable", false, "/user/login", "garbage", false, false, false},
+        Trouble{"FirstWithNoToken", false, "/user/login", R"({"code": "2000"})", false, false, false},
+        Trouble{"FirstWithAnEmptyToken", false, "/user/login",
+                R"({"code": "2000", "data": {"accessToken": "", "udCoin": 5}})", false, false, false},
+        Trouble{"FirstWithNoStrategy", false, "/st", "", false, false, true},
+        Trouble{"FirstWithStrategyUnreadable", false, "/st", "garbage", false, false, true},
+        Trouble{"FirstWithNoWithdrawalInfo", false, "/withdrawal/info", "", true, true, true},
+        Trouble{"FirstWithWithdrawalInfoUnreadable", false, "/withdrawal/info", "garbage", true, true, true},
+        Trouble{"SecondWithNoServer", true, "", "", true, false, true},
+        Trouble{"SecondWithStrategyRefused", true, "/st", refusal, true, true, true},
+        Trouble{"SecondWithNoWithdrawalInfo", true, "/withdrawal/info", "", true, true, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Boot, TheFullBarWaitsForASlowLogin) {

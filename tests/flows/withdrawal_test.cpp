@@ -458,7 +458,10 @@ TEST_F(Withdrawal, TheLargestNumbersThatTheServerCanSendAreShownAsTheyAre) {
       {"items": [{"type": 1, "currencyCode": "X", "amount": 3e38, "coin": 2147483647, "remainTimes": 1,
                   "commissionSwitch": 1, "commissionAmount": 3e38, "commissionCoin": 2147483647}]}]})");
   AmendData(history, R"({"record": [{"coin": -2147483648, "amount": 1, "status": -2147483648}]})");
-  OpenPage(0);
+  StartWithVideos(0);
+  // The balance that the server tells at the start is enough, so the tutorial leads to the page.
+  Record().SetIsTutorial_WithDraw(true);
+  Press("ClickRBWithDraw");
   EXPECT_TRUE(Shows("4,294,967,294"));
   Choose("X 3" + std::string(38, '0'));
   ExpectRefusal("btnWithdrawCash", "balance is too low");

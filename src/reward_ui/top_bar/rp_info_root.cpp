@@ -33,7 +33,7 @@ void RpInfoRoot::RefreshRedBagNum() {
 }
 
 void RpInfoRoot::RequestWithDrawState() {
-  moneyStyleTex->text = OSGameManager::I->currencyCode;
+  RefreshRedBagNum();
   if (isRefWithdraw) UIGuideTutorial::OpenIfDue(UIGuideTutorial::buttonStep);
 }
 
@@ -54,7 +54,6 @@ void RpInfoRoot::OnStart() {
   RewardUiSlots::closeWithdrawalPage = UIRBWithdrawCash::ClosePage;
   UIManager::Instance->AddBtnListener(Object());
   Log::Info("earningSwitch {}", OSGameManager::I->earningSwitch);
-  RefreshRedBagNum();
   RequestWithDrawState();
 }
 

@@ -5,6 +5,7 @@
 #include "sdk/ads/over_sea_rp_manager.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/bridge/yv_ad_bridge.h"
+#include "sdk/client/http_request.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/core/sdk_core.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
@@ -23,6 +24,13 @@ Task<bool> GameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
 }
 
 Task<bool> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
+  if (isReward && !HttpRequest::I()->access_token()) {
+    // The plug-in fetches the coins with the stored token, and the server pays no one without.
+    OSGameManager::I->OpenLoading();
+    const bool hasToken = co_await OSGameManager::I->AwaitToken();
+    OSGameManager::I->CloseLoading();
+    if (!hasToken) co_return false;
+  }
   if (adSource && !adSource->IsDone()) {
     // A video is showing: its result is on the way and belongs to the request that waits for it.
     if (!YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return false;

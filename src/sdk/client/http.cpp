@@ -61,7 +61,8 @@ Task<WebResponse> Http::Attempt(WebRequest request) {
 Task<std::string> Http::GetIp() {
   const std::string url = ServerConfig::InUse().ipInfoUrl;
   for (int attempt = 0; attempt < ipAttempts; ++attempt) {
-    WebResponse response = co_await Web::Send({.url = url, .largestAnswer = largestAnswer});
+    WebResponse response =
+        co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .largestAnswer = largestAnswer});
     if (!response.Succeeded()) throw std::runtime_error("The IP lookup failed: " + response.error);
     if (!response.body.empty()) {
       LogData("responseData", url, response.body);

@@ -40,7 +40,13 @@ void HttpRequest::SetAccessToken(std::optional<std::string> token) {
 std::string HttpRequest::GetMD5_32(const std::string& input) { return DeviceInfo::GetMD5_32(input); }
 
 Task<std::optional<std::string>> HttpRequest::Exchange(Call call) {
-  if (call.waitsForToken) co_await WaitUntil([this] { return access_token().has_value(); });
+  if (call.waitsForToken) {
+    co_await WaitUntil([this] { return access_token() || !isTokenExpected; });
+    if (!access_token()) {
+      Log::Warning("No login is to bring a token, so {} is not sent", call.path);
+      co_return std::nullopt;
+    }
+  }
   const std::string url = (call.isPush ? pushUrl : baseUrl) + call.path + urlBase();
   const auto sent =
       call.body ? _http.Post(url, DeviceInfo::AesEncrypt(*call.body, aesKey, false)) : _http.Get(url);
@@ -72,6 +78,7 @@ Reply<LoginResponseData> HttpRequest::Login() {
   try {
     response = Read<LoginResponseData>(*answer);
     if (!response->data) throw JsonError("\"data\" is missing");
+    if (response->data->accessToken.empty()) throw JsonError("\"data.accessToken\" is missing");
     SetAccessToken(response->data->accessToken);
   } catch (const std::runtime_error& error) {
     Log::Error("The login answer cannot be used: {}", error.what());

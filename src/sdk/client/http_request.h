@@ -5,8 +5,8 @@
 #include "sdk/client/i_http_wrapper.h"
 
 /// The core of the reward-server client: addresses, the cipher and the wait for a token. All operations but
-/// `Login`, `GetUserInfo`, `WithdrawalOrderQuery` and `IpInfo` wait, without limit, until a token is stored.
-/// Main thread only.
+/// `Login`, `GetUserInfo`, `WithdrawalOrderQuery` and `IpInfo` wait until a token is stored, or resolve to
+/// nothing, unsent, once no login is to bring one. Main thread only.
 class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
  public:
   HttpRequest();
@@ -18,7 +18,13 @@ class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
   const std::optional<std::string>& access_token() const;
   void SetAccessToken(std::optional<std::string> token);
 
-  /// Stores the answer's token whatever its code. An answer that cannot be read counts as none.
+  /// Whether a login that is under way, or still to come, may store a token. A renewal of the token clears
+  /// it when it gives up, and sets it again when it begins.
+  bool IsTokenExpected() const { return isTokenExpected; }
+  void SetTokenExpected(bool expected) { isTokenExpected = expected; }
+
+  /// Stores the answer's token whatever its code. An answer that cannot be read counts as none; one without
+  /// a token is given as it is, but stores nothing.
   Reply<LoginResponseData> Login();
   Reply<InfoResponseData> GetUserInfo();
   Reply<ChangeCountryResponseListData> GetChangeCountryList();
@@ -52,4 +58,5 @@ class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
   const std::string baseUrl;
   const std::string pushUrl;
   Http _http;
+  bool isTokenExpected = true;
 };

@@ -7,6 +7,7 @@
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/client/http_handle.h"
+#include "sdk/client/http_request.h"
 #include "sdk/config/os_ad_config_manager.h"
 #include "sdk/core/built_in_strategies.h"
 #include "sdk/dialogs/ui_ad_loading_tip.h"
@@ -23,6 +24,10 @@ constexpr int loginAttempts = 10;
 constexpr const char* adInitStep = "广告初始化";
 
 ThinkingAnalyticsManager& Analytics() { return *ThinkingAnalyticsManager::I; }
+
+bool HasToken(const std::optional<LoginResponseData>& answer) {
+  return answer && answer->data && !answer->data->accessToken.empty();
+}
 
 /// One of defaults when none is stored.
 ADStrategyData StoredStrategy() {
@@ -80,8 +85,8 @@ Task<> OSGameManager::Login() {
   if (answer) SetLoginResponseData(*answer);
   Analytics().TrackLoginDataEvent();
   Log::Info("login结束");
-  // Without data there is no token, and the loader would wait for the strategy for ever.
-  if (!HandlePublicResponse(answer, true) || !answer->data) co_return StartWithoutLogin();
+  // Without a token the loader would wait for the strategy for ever.
+  if (!HandlePublicResponse(answer, true) || !HasToken(answer)) co_return StartWithoutLogin();
 
   Analytics().TrackRequestLoginSuccessEvent();
   try {
@@ -94,7 +99,7 @@ Task<> OSGameManager::Login() {
   Analytics().TrackAdInitEvent(adInitStep);
   isStartGame = true;
 
-  co_await GetWithdrawalInfo();
+  co_await AwaitWithdrawalInfo();
   OSDataManager::I()->SetIsLogin(true);
   GetProductReferral();
 }
@@ -110,6 +115,8 @@ void OSGameManager::StartWithoutLogin() {
 
 Task<> OSGameManager::InitAd() {
   Log::Info("登录记录");
+  // A renewal cut short in an earlier run left no token, and no other login would come.
+  if (!HttpRequest::I()->access_token()) ResetLogin();
   earningSwitch = EarningSwitch();
   isDsaSw = StoredStrategy().dsaSw == 1;
   Analytics().TrackAdInitEvent(adInitStep);
@@ -117,14 +124,15 @@ Task<> OSGameManager::InitAd() {
   OSDataManager::I()->SetLoginRecordStrategy(true);
   GetADStrategy({.scene = "START"});
 
-  co_await GetWithdrawalInfo();
+  co_await AwaitWithdrawalInfo();
   Analytics().TrackAgainEvent();
   GetProductReferral();
 }
 
 Task<> OSGameManager::ADStrategy(ADStrategyRequestData data) {
   isOpenLoading = false;
-  const auto answer = co_await HttpHandleManager::I()->Strategy(data);
+  const auto answer = co_await AskRenewingToken<ADStrategyResponseData>(
+      [data] { return HttpHandleManager::I()->Strategy(data); }, true);
   isOpenLoading = true;
   if (!answer) co_return;
   if (HandlePublicResponse(answer, true)) StoreStrategy(*answer);
@@ -187,15 +195,30 @@ bool OSGameManager::HandlePublicResponse(const PublicResponseData* answer, bool 
 Task<> OSGameManager::ResetLogin() {
   if (isResetLoging) co_return;
   isResetLoging = true;
+  HttpRequest& client = *HttpRequest::I();
+  client.SetTokenExpected(true);
   OSDataManager::I()->SetAccessToken(std::nullopt);
   Log::Info("access_token-- 重新login获取ak");
   for (int attemptsLeft = loginAttempts; attemptsLeft > 0;) {
-    if (co_await HttpHandleManager::I()->Login()) {
+    co_await HttpHandleManager::I()->Login();
+    // An answer that brought no token is no better than none.
+    if (client.access_token()) {
       isResetLoging = false;
       co_return;
     }
     Log::Info("======重新login次数======={}", --attemptsLeft);
   }
+  // Those who wait for a token are let go, and the next expired one begins anew.
+  Log::Warning("The logins have given up: no token until the next renewal");
+  isResetLoging = false;
+  client.SetTokenExpected(false);
+}
+
+Task<bool> OSGameManager::AwaitToken() {
+  const HttpRequest& client = *HttpRequest::I();
+  if (!client.access_token()) ResetLogin();
+  co_await WaitUntil([this, &client] { return client.access_token() || !isResetLoging; });
+  co_return client.access_token().has_value();
 }
 
 void OSGameManager::OpenLoading() {

@@ -37,7 +37,7 @@ class OSGameManager : public Component {
   bool isDsaSw = false;
   std::string maxkey;
   std::string topOnAppKey;
-  /// A new login is under way, or has given up.
+  /// A renewal of the token is under way.
   bool isResetLoging = false;
 
   const LoginResponseData& loginResponseData() const { return m_loginResponseData; }
@@ -69,8 +69,17 @@ class OSGameManager : public Component {
     return HandlePublicResponse(answer ? &*answer : nullptr, isShowMsg);
   }
 
-  /// Gets a new token; one at a time.
+  /// Gets a new token; one at a time. After ten logins without one it gives up, and the requests that wait
+  /// for a token then resolve to nothing; a later call begins anew.
   Task<> ResetLogin();
+
+  /// True once a token is stored, false once none is to come. Without one, it begins a renewal.
+  Task<bool> AwaitToken();
+
+  /// Asks, and when the answer says that the token has expired, asks once more with a new one. Nothing
+  /// when none comes.
+  template <class Response>
+  Reply<Response> AskRenewingToken(std::function<Reply<Response>()> ask, bool isShowMsg);
 
   /// The overlay, which gives up by itself after half a minute.
   void OpenLoading();
@@ -178,4 +187,15 @@ class OSGameManager : public Component {
   void StartWithoutLogin();
   void StoreStrategy(const ADStrategyResponseData& answer);
   Task<> ReportAttribution(std::string key);
+  /// `GetWithdrawalInfo`, after which the start goes on even when the answer could not be read.
+  Task<> AwaitWithdrawalInfo();
 };
+
+template <class Response>
+Reply<Response> OSGameManager::AskRenewingToken(std::function<Reply<Response>()> ask, bool isShowMsg) {
+  auto answer = co_await ask();
+  if (!answer || answer->code != AnswerCode::loginAgain) co_return answer;
+  HandlePublicResponse(answer, isShowMsg);
+  if (!co_await AwaitToken()) co_return std::nullopt;
+  co_return co_await ask();
+}

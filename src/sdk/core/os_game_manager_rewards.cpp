@@ -80,11 +80,14 @@ Task<> OSGameManager::AdReward() {
 }
 
 Task<> OSGameManager::GetWithdrawalInfo() {
-  const auto answer = co_await HttpHandleManager::I()->WithdrawalInfo();
+  const auto answer = co_await AskRenewingToken<::WithdrawalInfoResponseData>(
+      [] { return HttpHandleManager::I()->WithdrawalInfo(); }, false);
   if (!HandlePublicResponse(answer, false)) co_return;
   m_WithdrawalInfoResponseData = answer;
   if (const auto& info = answer->data) {
     // A start with a saved login hears of these nowhere else.
+    OSDataManager::I()->SetUdCoin(info->udCoin);
+    OSDataManager::I()->SetUdAmount(info->udAmount);
     if (!info->currencyCode.empty()) currencyCode = info->currencyCode;
     if (!info->countryCode.empty()) countrycode = info->countryCode;
     if (!info->paymentProviders.empty()) {
@@ -93,6 +96,14 @@ Task<> OSGameManager::GetWithdrawalInfo() {
     Log::Info("提前获取提现页信息{}", ToJson(*info));
   }
   GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::RequestWithDrawState);
+}
+
+Task<> OSGameManager::AwaitWithdrawalInfo() {
+  try {
+    co_await GetWithdrawalInfo();
+  } catch (const std::exception& error) {
+    Log::Error("The withdrawal info cannot be used: {}", error.what());
+  }
 }
 
 Task<> OSGameManager::GetProductReferral() {

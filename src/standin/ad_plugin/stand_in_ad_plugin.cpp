@@ -61,9 +61,8 @@ void BreakAdvertisingId(const std::string& how) {
   if (how == "absent") Java::UnregisterClass(JavaClasses::advertisingIdClient);
   if (how != "fails") return;
   Java::RegisterClass(JavaClasses::advertisingIdClient)
-      .Define("getAdvertisingIdInfo", [](JavaRef) -> JavaRef {
-        throw JavaError("the advertising-id service is not available");
-      });
+      .Define("getAdvertisingIdInfo",
+              [](JavaRef) -> JavaRef { throw JavaError("the advertising-id service is not available"); });
 }
 
 }  // namespace

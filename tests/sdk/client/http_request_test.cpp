@@ -120,6 +120,8 @@ TEST_F(Client, LoginStoresAnyAnswersTokenButNeedsData) {
 
   server.Answer("/user/login", Json::Parse(R"({"code": "5000", "data": null})"));
   EXPECT_EQ(Await(api.Login()).value().code, "5000");
+  server.Answer("/user/login", Json::Parse(R"({"code": "2000", "data": {"accessToken": "", "udCoin": 5}})"));
+  EXPECT_EQ(Await(api.Login()).value().data.value().udCoin, 5);
   EXPECT_EQ(record.access_token(), "banned");
 }
 
@@ -217,6 +219,14 @@ TEST_F(Client, TheIpLookupAsksThriceWhileAnswersAreEmpty) {
 
   PointAt(RawServer::DeadRoot());
   EXPECT_THROW(Await(api.IpInfo()), std::runtime_error);
+
+  const RawServer silent(std::nullopt);
+  PointAt(silent.Root());
+  const auto lookup = api.IpInfo();
+  ASSERT_TRUE(RunOnlineUntil([&] { return silent.Requests().size() == 1; }));
+  RunFor(15.1 - Clock::RealNow());
+  EXPECT_THROW(Await(lookup), std::runtime_error);
+  EXPECT_EQ(silent.Requests().size(), 1u);
 }
 
 }  // namespace
