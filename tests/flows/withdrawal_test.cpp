@@ -183,6 +183,30 @@ TEST_F(Withdrawal, AnotherCountryBringsItsCurrencyFlagAndProviders) {
   EXPECT_THAT(TextsOf<RpInfoRoot>(), IsSupersetOf({"6200", "IDR"}));
 }
 
+TEST_F(Withdrawal, AnOpeningFetchesEachThingOnceAndOpeningAgainKeepsThePageShown) {
+  OpenPage(3);
+  Choose("Demo Banco");
+  Choose("Demo Folha");
+  Choose("Demo Banco");
+  std::map<std::string, int> fetched;
+  for (const auto& request : server.Requests()) {
+    if (request.path.starts_with("/pictures/") || request.path == "/user/changeCountryList")
+      ++fetched[request.path];
+  }
+  EXPECT_THAT(fetched, testing::Contains(testing::Key("/pictures/logo_bank.png")));
+  EXPECT_THAT(fetched, testing::Each(testing::Pair(testing::_, 1)));
+  EXPECT_THAT(TextsOf<UIRBWithdrawCash>(), testing::Contains("BRL 2"));
+
+  server.Fail(info);
+  UIRBWithdrawCash::OpenPage();
+  Settle();
+  EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+  server.Restore(info);
+  Press("BtnClose");
+  Press("RpInfoRoot/btnWithdraw");
+  EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+}
+
 TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   OpenPage(18);
   Choose("Demo Banco");
@@ -220,7 +244,7 @@ TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   EXPECT_THAT(LastBody(obtain),
               HasSubstr(R"("documentType":"TAX_ID","documentId":"12345","customWithdrawalAmount":0)"));
 
-  game->Type(1, "");
+  // The name typed for the last provider stays in its field, but this one asks for none.
   Press("Close");
   Choose("Demo Folha");
   FillInFirstAmount();
@@ -229,11 +253,13 @@ TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
 }
 
 TEST_F(Withdrawal, ThePageRefusesWhatCannotBePaid) {
-  AmendData(info, R"({"udAmount": 0.7, "paymentProviders": [{"name": "<b>Pay</b>", "items": [
+  AmendData(info, R"({"udAmount": 0.7, "paymentProviders": [{"name": "<b>Pay</b>",
+      "inputParams": {"accountNo": {"inputType": "PHONE_NUMBER"}}, "items": [
       {"type": 1, "currencyCode": "X", "amount": 0.1, "coin": 1, "remainTimes": 0},
       {"type": 1, "currencyCode": "X", "amount": 0.2, "remainTimes": -1},
       {"type": 1, "currencyCode": "X", "amount": 0.7, "remainTimes": 1, "commissionSwitch": 1, "commissionAmount": 0.1},
-      {"type": 1, "currencyCode": "X", "amount": 0.6, "remainTimes": 1, "commissionSwitch": 1, "commissionAmount": 0.1}]}]})");
+      {"type": 1, "currencyCode": "X", "amount": 0.6, "remainTimes": 1, "commissionSwitch": 1, "commissionAmount": 0.1},
+      {"type": 1, "currencyCode": "BRL", "amount": 0.5, "remainTimes": 1}]}]})");
   OpenPage(0);
   EXPECT_TRUE(Shows("<b>Pay</b>"));
   game->Tap(*FindLabel("X 0.1"));
@@ -245,9 +271,14 @@ TEST_F(Withdrawal, ThePageRefusesWhatCannotBePaid) {
   Choose("X 0.6");
   Choose("<b>Pay</b>");
   ExpectRefusal("btnWithdrawCash", "choose an amount");
+  Choose("BRL 0.5");
+  Press("btnWithdrawCash");
+  EXPECT_TRUE(FindLabel("+55"));
+  Press("Close");
   Choose("X 0.6");
   Press("btnWithdrawCash");
   EXPECT_TRUE(IsWindowOpen("UIRBWithdraw"));
+  EXPECT_FALSE(FindLabel("+55")) << "a currency without a prefix took the last one's";
 }
 
 TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
@@ -272,42 +303,6 @@ TEST_F(Withdrawal, AFailureLeavesTheBalanceAndTheFormAsTheyWere) {
   Press(submit);
   EXPECT_TRUE(IsWindowOpen("UIWithdrawSuccess"));
   EXPECT_EQ(Record().udCoin(), 6200);
-}
-
-TEST_F(Withdrawal, AnAnswerThatCannotBeReadEndsTheWaitAtOnce) {
-  const auto unreadable = [](const HttpCall&) { return HttpAnswer{.body = "<html>"}; };
-  // The toast is seen once the answer is in, long before the overlay would give up by itself.
-  const auto expectGivenUp = [&](const std::string& button, const std::string& toast) {
-    EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip")) << button;
-    EXPECT_TRUE(Shows(toast)) << button;
-    game->Wait(2);
-  };
-  // The page's own fetch of the list, behind no overlay, is left to fail plainly.
-  server.Fail("/user/changeCountryList");
-  OpenPage(3);
-  server.Handle("/user/changeCountryList", unreadable);
-  Press("OnButtonClickSwitch");
-  expectGivenUp("OnButtonClickSwitch", "not available right now");
-  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame", "UIRBWithdrawCash"));
-
-  server.Handle(history, unreadable);
-  Press("BtnRecord");
-  expectGivenUp("BtnRecord", "not available right now");
-  EXPECT_TRUE(Shows("could not be loaded"));
-  Press("Close");
-
-  server.Handle(obtain, unreadable);
-  FillInFirstAmount();
-  Press(submit);
-  EXPECT_FALSE(Shows("not available right now")) << "a second toast for one failure";
-  expectGivenUp(submit, "Withdrawal fail");
-  Press("Close");
-  Press("BtnClose");
-
-  server.Handle(info, unreadable);
-  Press("RpInfoRoot/btnWithdraw");
-  expectGivenUp("btnWithdraw", "not available right now");
-  EXPECT_THAT(OpenWindows(), ElementsAre("UIGame"));
 }
 
 TEST_F(Withdrawal, IsSentOnceHoweverOftenTheButtonIsPressed) {

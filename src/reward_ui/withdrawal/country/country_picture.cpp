@@ -25,16 +25,19 @@ std::shared_ptr<Sprite> CountryPicture::CachedLogo(const std::string& url, const
 }
 
 void CountryPicture::ShowFlag(const std::string& url, const std::string& countryCode) {
+  if (IsAwaiting(url)) return;
   wantedUrl = url;
   sprite = CachedFlag(countryCode);
-  if (!sprite && !url.empty()) OSGameManager::I->StartLoadCountryIcon(url, countryCode, Receiver());
+  isAwaiting = !sprite && !url.empty();
+  if (isAwaiting) OSGameManager::I->StartLoadCountryIcon(url, countryCode, Receiver());
 }
 
 void CountryPicture::ShowLogo(const std::string& url, const std::string& countryCode, bool mayDownload) {
+  if (IsAwaiting(url)) return;
   wantedUrl = url;
   sprite = CachedLogo(url, countryCode);
-  if (!sprite && !url.empty() && mayDownload)
-    OSGameManager::I->StartLoadCountryIconPay(url, countryCode, Receiver());
+  isAwaiting = !sprite && !url.empty() && mayDownload;
+  if (isAwaiting) OSGameManager::I->StartLoadCountryIconPay(url, countryCode, Receiver());
 }
 
 void CountryPicture::Paint(Painter& painter) {
@@ -43,6 +46,8 @@ void CountryPicture::Paint(Painter& painter) {
 
 OSGameManager::IconCallback CountryPicture::Receiver() {
   return {this, [this, url = wantedUrl](bool arrived, std::shared_ptr<Sprite> picture) {
-            if (arrived && url == wantedUrl) sprite = std::move(picture);
+            if (url != wantedUrl) return;
+            isAwaiting = false;
+            if (arrived) sprite = std::move(picture);
           }};
 }

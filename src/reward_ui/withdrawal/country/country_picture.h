@@ -22,8 +22,12 @@ class CountryPicture : public Image {
   void Paint(Painter& painter) override;
 
  private:
+  /// Asked again for the picture that is on its way, it waits for that one rather than download it twice.
+  bool IsAwaiting(const std::string& url) const { return isAwaiting && url == wantedUrl; }
+
   /// Takes the download only if no other picture has been asked for by then.
   OSGameManager::IconCallback Receiver();
 
   std::string wantedUrl;
+  bool isAwaiting = false;
 };

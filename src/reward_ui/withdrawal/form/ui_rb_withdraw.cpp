@@ -69,7 +69,9 @@ void UIRBWithdraw::Init(const Text& balanceMoney, const Text& balanceCoin, const
   payName->text = provider.name;
   amountText->text =
       customAmount > 0 ? CashText(item.currencyCode, customAmount) : CashText(item.currencyCode, item.amount);
-  if (phonePrefixes.contains(item.currencyCode)) phoneNum->text = phonePrefixes.at(item.currencyCode);
+  const auto prefix = phonePrefixes.find(item.currencyCode);
+  // Else the prefix of the last currency shown would stand before a number that has none.
+  phoneNum->text = prefix == phonePrefixes.end() ? "" : prefix->second;
   ShowRows();
 }
 
@@ -130,7 +132,8 @@ void UIRBWithdraw::ShowDocumentRows(const Document& document) {
 WithdrawalRequestData UIRBWithdraw::Request() const {
   return {.withdrawalType = paymentProviderItem.type,
           .accountNo = accountNoStr,
-          .fullName = fullName->Value(),
+          // A name typed for another provider is not this one's to have.
+          .fullName = IsShown(FullNameRow) ? fullName->Value() : "",
           .documentType = documentType,
           .documentId = documentId,
           .customWithdrawalAmount = customAmount,

@@ -22,7 +22,11 @@ constexpr char openedOnceKey[] = "realWithdrawTip";
 }  // namespace
 
 void UIRBWithdrawCash::OpenPage() {
-  if (const auto windows = UIManager::Instance) windows->OpenWindow<UIRBWithdrawCash>(false)->Open();
+  const auto windows = UIManager::Instance;
+  if (!windows) return;
+  // Opened again while it shows, it stays shown until the new answer redraws it, whether or not one comes.
+  const bool isShown = windows->IsWindowOpen<UIRBWithdrawCash>();
+  windows->OpenWindow<UIRBWithdrawCash>(isShown)->Open();
 }
 
 void UIRBWithdrawCash::ClosePage() {
@@ -33,7 +37,8 @@ void UIRBWithdrawCash::ClosePage() {
 Color UIRBWithdrawCash::htmlToColor(const std::string& hex) { return AmountTile::htmlToColor(hex); }
 
 void UIRBWithdrawCash::Open(Callback<> func, Callback<> action) {
-  isStartPopAnimate = true;
+  const bool isShown = Object().IsActive() && !isClosed;
+  isStartPopAnimate = !isShown;
   isClosed = false;
   if (Preferences::GetInt(openedOnceKey) == 0) {
     Preferences::SetInt(openedOnceKey, 1);
@@ -41,9 +46,11 @@ void UIRBWithdrawCash::Open(Callback<> func, Callback<> action) {
   }
   m_func = std::move(func);
   action1 = std::move(action);
-  Object().SetActive(false);
   Object().BringToFront();
-  uIWithdrawCashRootWithItems->Open(true);
+  if (!isShown) {
+    Object().SetActive(false);
+    uIWithdrawCashRootWithItems->Open(true);
+  }
   RefreshData();
 }
 

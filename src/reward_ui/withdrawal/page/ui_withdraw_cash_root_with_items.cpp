@@ -74,6 +74,18 @@ void UIWithdrawCashRootWithItems::RefreshBalance(const WithdrawalInfoResponseDat
 
 void UIWithdrawCashRootWithItems::RefreshList(const WithdrawalInfoResponseData& answer, int index) {
   if (!Object().IsActive()) return;
+  ShowProvider(answer, index);
+  AdvanceGetChangeCountryList();
+}
+
+void UIWithdrawCashRootWithItems::ReceiveMessageRefreshList(int index) {
+  Log::Info("Provider tab {}", index);
+  curTabIndex = index;
+  // The country list and the pictures of this answer are at hand, or on their way.
+  if (Object().IsActive()) ShowProvider(withdrawalInfoResponseData1, index);
+}
+
+void UIWithdrawCashRootWithItems::ShowProvider(const WithdrawalInfoResponseData& answer, int index) {
   const auto& providers = answer.data.value().paymentProviders;
   goContent->SetActive(true);
   CountryCode::FillTabs(*countryGroup, *goCountryItem, *answer.data, index);
@@ -86,13 +98,6 @@ void UIWithdrawCashRootWithItems::RefreshList(const WithdrawalInfoResponseData& 
     GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::OnFreshWithdrawTips);
     UIGuideTutorial::OpenIfDue(UIGuideTutorial::amountStep);
   }
-  AdvanceGetChangeCountryList();
-}
-
-void UIWithdrawCashRootWithItems::ReceiveMessageRefreshList(int index) {
-  Log::Info("Provider tab {}", index);
-  curTabIndex = index;
-  RefreshList(withdrawalInfoResponseData1, index);
 }
 
 void UIWithdrawCashRootWithItems::ToggleChange() {
@@ -160,8 +165,12 @@ Task<> UIWithdrawCashRootWithItems::AdvanceGetChangeCountryList() {
   OSGameManager& rewards = *OSGameManager::I;
   for (const ChangeCountryData& country : rewards.changeCountryListData.detail) {
     const std::string& code = country.countryCode;
+    // The page itself fetches the pictures of the country that it shows.
+    if (code == Shown().countryCode) continue;
     if (!CountryPicture::CachedFlag(code)) rewards.StartLoadCountryIcon(country.nationalFlagUrl, code);
-    for (const std::string& url : country.paymentProvidersLogoUrl) rewards.StartLoadCountryIconPay(url, code);
+    for (const std::string& url : country.paymentProvidersLogoUrl) {
+      if (!CountryPicture::CachedLogo(url, code)) rewards.StartLoadCountryIconPay(url, code);
+    }
   }
 }
 

@@ -84,6 +84,8 @@ class UIWithdrawCashRootWithItems : public Component {
 
  private:
   const WithdrawalInfoData& Shown() const { return withdrawalInfoResponseData1.data.value(); }
+  /// The tabs and the tiles of provider `index`.
+  void ShowProvider(const WithdrawalInfoResponseData& answer, int index);
   void ShowTiles(const PaymentProviders& provider);
   void OpenCountrySwitch();
 };
