@@ -6,15 +6,16 @@ namespace {
 
 using OrvixUI::UIImageFlyTo;
 
-struct Bursts : UiFixture {
+// The fixture owns the callbacks, so that none can reach it once it is gone.
+struct Bursts : UiFixture, Referable {
   Bursts() {
     SceneObject& object = Row(1);
     object.Child(0).SetLocalScale(2);
     object.Add<OrvixBehaviour::BhvEasyPool>();
     burst = object.Add<UIImageFlyTo>();
     burst->targetObject = Box(root, {}, {0, 600});
-    burst->onParticleEmit = {{}, [this](SceneObject& image, int, int) { images.push_back(image); }};
-    burst->onAllActEnd = {{}, [this] { ++ends; }};
+    burst->onParticleEmit = {this, [this](SceneObject& image, int, int) { images.push_back(image); }};
+    burst->onAllActEnd = {this, [this] { ++ends; }};
   }
 
   Ref<UIImageFlyTo> burst;

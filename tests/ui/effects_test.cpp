@@ -129,6 +129,22 @@ TEST_F(Effects, GroupMovesFromAndToTheSideOfItsKind) {
   }
 }
 
+TEST_F(Effects, AGroupScalesFromAnAmountHeldBetweenNoneAndAll) {
+  for (const auto& [amount, away] : {std::pair{1.5f, 0.0f}, {-0.5f, 1.0f}, {0.25f, 0.75f}}) {
+    auto& group = root.AddChild("group").Add<UIGroupAnimate>();
+    auto& child = Box(group.Object(), {100, 50});
+    group.isAutoStartAnimate = false;
+    group.animateType = UIGroupAnimate::AnimateType::Scale;
+    group.easeValuePopIn = group.easeValuePopOut = amount;
+    group.PopStart();
+    EXPECT_THAT(child.LocalScale(), Near(Vec3(away))) << amount;
+    RunFor(1);
+    group.PopEnd();
+    RunFor(1);
+    EXPECT_THAT(child.LocalScale(), Near(Vec3(away))) << amount;
+  }
+}
+
 TEST_F(Effects, PresetsPlayOnceAndAgainAfterBeingCutShort) {
   auto& preset = root.AddChild("owner").Add<Qe::UIButtonItem>();
   preset.trsTarget = box;

@@ -82,6 +82,8 @@ TEST_F(Pools, FactoryRefusesAboveItsLimitAndWithoutATemplate) {
   factory.PutObjectToPool("coin", last);
   EXPECT_EQ(factory.GetObjectFromPool("coin", 5), last);
   EXPECT_FALSE(factory.GetObjectFromPool("coin", 5));
+  EXPECT_TRUE(factory.GetObjectFromPool("coin", 6))
+      << "a limit that the pool only reaches still lets it grow";
   EXPECT_TRUE(factory.GetObjectFromPool("coin", 0));
 }
 

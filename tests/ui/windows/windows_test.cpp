@@ -160,7 +160,10 @@ TEST_F(Windows, ADefaultPopComesGoesAndDestroysItsWindow) {
   RunFor(0.9);
   EXPECT_THAT(pop->content->LocalScale(), Near(Vec3(1)));
   EXPECT_FLOAT_EQ(pop->darkImage->color.a, 0.8f);
-  RunFor(0.65);
+  RunFor(0.35);
+  EXPECT_NEAR(pop->content->LocalScale().x, 1 - 0.3f * 0.75f, 0.02f)
+      << "eased out, halfway through its pop-out";
+  RunFor(0.3);
   EXPECT_EQ(pop->Object().Get<CanvasGroup>()->alpha, 0);
   RunFor(0.1);
   EXPECT_FALSE(pop);
