@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 #include "foundation/text/number_text.h"
 #include "foundation/text/string_tool.h"
@@ -70,6 +71,22 @@ TEST(StringTool, AbbreviatesNumbersAndTimes) {
              {StringTool::Format(12345678, THOUSAND_SEPARATOR), "12,345,678"},
              {StringTool::Format(3723, TIMER), "62:03"},
              {StringTool::Format(3723, TIMER_FULL), "1:02:03"}});
+}
+
+TEST(StringTool, WritesNaNAndInfinityAloneInEveryFormat) {
+  using namespace StringTool;
+  using enum VALUE_TYPE;
+  for (const auto& [value, text] :
+       {std::pair{NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}}) {
+    for (const auto type :
+         {INTEGER, FIXED_2, TIMER, TIMER_FULL, PERCENTAGE, KMBT_FIXED2, THOUSAND_SEPARATOR, FIXED_1})
+      EXPECT_EQ(StringTool::Format(value, type), text) << static_cast<int>(type);
+    EXPECT_EQ(FormatKMBT(value), text);
+    EXPECT_EQ(ShortScale(value, "F1"), text);
+    EXPECT_EQ(ParseTimer(value, true), text);
+    EXPECT_EQ(Format(value, "N0"), text);
+  }
+  EXPECT_EQ(StringTool::Format(NAN, CUSTOMER), "");
 }
 
 TEST(StringTool, CutsByCharacterAndDropsNone) {

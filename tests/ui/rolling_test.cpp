@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/controls/slider.h"
@@ -41,6 +42,12 @@ TEST(RollFormats, WriteEachKindOfNumber) {
       {KMBT_FIXED2, 1e20f, "1.0E20"},
       {KMBT_FIXED2, std::numeric_limits<float>::max(), "MAX"}};
   for (const auto& [type, value, text] : cases) EXPECT_EQ(UIRollNumber::Format(value, type), text);
+
+  for (const auto& [value, text] :
+       {std::pair{NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}}) {
+    for (const auto type : {INTEGER, PERCENTAGE, KMBT_FIXED2, FIXED_1, TIMER})
+      EXPECT_EQ(UIRollNumber::Format(value, type), text) << static_cast<int>(type);
+  }
 }
 
 TEST_F(Rolling, CoversATenthOfTheWayEachFrameAndEndsOnTheTarget) {

@@ -25,6 +25,7 @@ std::string ShortExponent(double value) {
 // `size` chooses the unit, `value` is what is shown.
 template <class Number>
 std::string Abbreviate(Number value, Number size, std::string_view format) {
+  if (!std::isfinite(value)) return NumberText::Format(value);
   struct Unit {
     Number from, divisor;
     const char* suffix;
@@ -40,6 +41,8 @@ std::string Abbreviate(Number value, Number size, std::string_view format) {
 
 std::string Unsigned(float value, VALUE_TYPE type) {
   using enum VALUE_TYPE;
+  // NaN and the infinities read the same in every format of a number, with no unit after them.
+  if (!std::isfinite(value) && type >= INTEGER && type <= FIXED_1) return NumberText::Format(value);
   switch (type) {
     case INTEGER:
       return Rounded(value);
@@ -74,6 +77,7 @@ std::string Format(float value, VALUE_TYPE type, bool showSymbol) {
 }
 
 std::string ParseTimer(float seconds, bool full) {
+  if (!std::isfinite(seconds)) return NumberText::Format(seconds);
   const double hours = std::floor(seconds / 3600.0);
   const double minutes = std::floor(std::fmod(seconds, 3600.0) / 60);
   const double rest = std::floor(std::fmod(seconds, 60.0));

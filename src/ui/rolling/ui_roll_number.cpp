@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/scene/scene_object.h"
 #include "foundation/text/strings.h"
 
@@ -17,6 +19,7 @@ std::string Whole(float value) { return fmt::format("{:.7G}", std::nearbyint(val
 }  // namespace
 
 std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
+  if (!std::isfinite(value)) return StringTool::Format(value, type);
   switch (type) {
     case VALUE_TYPE::INTEGER:
       return Whole(value);
