@@ -4,6 +4,8 @@
 #include "engine/canvas/text/text_layout.h"
 #include "engine/core/forever.h"
 #include "engine/data/crypto.h"
+#include "engine/render/picture.h"
+#include "engine/web/web.h"
 #include "foundation/csv/csv_table.h"
 #include "foundation/i18n/language_tables.h"
 #include "foundation/records/time_data.h"
@@ -95,6 +97,19 @@ void LevelFile(const std::string& bytes) {
   Accepts<std::runtime_error>([&] { LevelData::Parse(bytes); });
 }
 
+/// As the network hands them over: only PNG and JPEG files are decoded, within the bounds on their work.
+void PictureFile(const std::string& bytes) {
+  if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return;
+  const auto [texture, error] = Picture::Read(bytes, Web::largestPictureSide);
+  Demand(!texture != error.empty(), "a picture is both read and refused, or neither");
+  if (!texture) return;
+  Demand(texture->width >= 1 && texture->height >= 1 && texture->width <= Web::largestPictureSide &&
+             texture->height <= Web::largestPictureSide,
+         "a picture is read at a size it may not have");
+  Demand(texture->pixels.size() == std::size_t{4} * texture->width * texture->height,
+         "a picture's pixels do not fill it");
+}
+
 void RichText(const std::string& bytes) {
   const auto layout = TextLayout::Make(bytes, *Font::Default(), {.shrinkTo = 12, .box = {300, 120}});
   for (const PlacedGlyph& glyph : layout.glyphs) {
@@ -108,6 +123,7 @@ const std::map<std::string, void (*)(const std::string&)>& FuzzTargets() {
   static const std::map<std::string, void (*)(const std::string&)> targets = {
       {"csv", Csv},
       {"level_file", LevelFile},
+      {"picture", PictureFile},
       {"plugin_message", PluginMessage},
       {"rich_text", RichText},
       {"server_answer", ServerAnswer},

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/render/picture_readers.h"
+
 namespace Picture {
 namespace {
 
@@ -75,15 +77,21 @@ std::string_view RootTag(std::string_view svg) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Decode(std::string_view bytes, int maxSide) {
-  const auto fits = [limit = static_cast<float>(maxSide)](std::optional<Vec2> size) {
-    return size && size->x >= 1 && size->y >= 1 && size->x <= limit && size->y <= limit;
-  };
-  if (bytes.starts_with("\x89PNG")) return fits(PngSize(bytes)) ? Load(bytes, IMG_LoadPNG_RW) : nullptr;
-  if (bytes.starts_with("\xff\xd8")) return fits(JpegSize(bytes)) ? Load(bytes, IMG_LoadJPG_RW) : nullptr;
-  const auto size = SvgSize(bytes);
-  return fits(size) ? RasteriseSvg(bytes, static_cast<int>(size->x), static_cast<int>(size->y)) : nullptr;
+Decoded Read(std::string_view bytes, int maxSide) {
+  const bool isPng = bytes.starts_with("\x89PNG");
+  const bool isJpeg = bytes.starts_with("\xff\xd8");
+  const auto size = isPng ? PngSize(bytes) : isJpeg ? JpegSize(bytes) : SvgSize(bytes);
+  if (!size || size->x < 1 || size->y < 1) return {.error = "the bytes are no picture"};
+  const auto limit = static_cast<float>(maxSide);
+  if (size->x > limit || size->y > limit) return {.error = tooLarge};
+  if (isPng) return ReadPng(bytes, maxSide);
+  if (isJpeg) return ReadJpeg(bytes, maxSide);
+  auto texture = RasteriseSvg(bytes, static_cast<int>(size->x), static_cast<int>(size->y));
+  if (!texture) return {.error = "the drawing cannot be read"};
+  return {.texture = std::move(texture)};
 }
+
+std::shared_ptr<Texture> Decode(std::string_view bytes, int maxSide) { return Read(bytes, maxSide).texture; }
 
 std::string EncodePng(const Texture& texture) {
   std::vector<std::uint8_t> straight = texture.pixels;

@@ -13,8 +13,24 @@ namespace Picture {
 
 inline constexpr int largestSide = 2048;
 
-/// PNG, JPEG or SVG bytes. Null when they are none of these, are damaged, or declare a side above
-/// `maxSide`; that is found out before any pixel is decoded, so the bytes may come from the network.
+/// Bounds on the work of reading a PNG or JPEG file, beside its side, which a real picture stays far within:
+/// scans of a progressive JPEG, and chunks of a PNG file that are neither pixels nor transparency.
+inline constexpr int mostScans = 100;
+inline constexpr int mostSideChunks = 64;
+
+struct Decoded {
+  /// Null when the bytes were refused.
+  std::shared_ptr<Texture> texture;
+  /// Why they were.
+  std::string error;
+};
+
+/// PNG, JPEG or SVG bytes, refused when they are none of these, are damaged, or declare a side above
+/// `maxSide`. A PNG or JPEG file may come from the network: its side is found out before any pixel is
+/// decoded, its work is bounded, and no text it holds is read. Any thread.
+Decoded Read(std::string_view bytes, int maxSide = largestSide);
+
+/// `Read`'s texture.
 std::shared_ptr<Texture> Decode(std::string_view bytes, int maxSide = largestSide);
 
 /// The bytes of a PNG file. Throws for a texture without pixels.

@@ -1,5 +1,8 @@
 #include "engine/web/web.h"
 
+#include <chrono>
+
+#include "engine/async/background.h"
 #include "engine/core/clock.h"
 #include "engine/render/picture.h"
 #include "engine/web/transfer.h"
@@ -11,8 +14,8 @@ namespace {
 constexpr int mostRedirects = 5;
 constexpr double pictureTimeoutSeconds = 30;
 
-/// A picture is decoded within one frame, so it must be small.
-constexpr int largestPictureSide = 1024;
+/// Downloads whose picture is being decoded. Main thread only.
+int decoding = 0;
 
 bool KeepsMethod(int redirectStatus) { return redirectStatus == 307 || redirectStatus == 308; }
 
@@ -54,16 +57,27 @@ Task<WebResponse> Send(WebRequest request) {
 }
 
 Task<PictureResponse> DownloadPicture(std::string url) {
-  const WebResponse response =
-      co_await Send({.url = std::move(url), .timeoutSeconds = pictureTimeoutSeconds});
+  WebResponse response = co_await Send({.url = std::move(url), .timeoutSeconds = pictureTimeoutSeconds});
   if (!response.Succeeded()) co_return {.error = response.error};
-  auto texture = IsPngOrJpeg(response.body) ? Picture::Decode(response.body, largestPictureSide) : nullptr;
-  if (!texture) co_return {.error = "the answer is no picture, or too large a one"};
-  co_return {.texture = std::move(texture)};
+  if (!IsPngOrJpeg(response.body)) co_return {.error = "the answer is no PNG or JPEG picture"};
+
+  // However well bounded, decoding may take longer than a frame has.
+  const struct Counted {
+    Counted() { ++decoding; }
+    ~Counted() { --decoding; }
+  } counted;
+  Picture::Decoded picture = co_await Background::Run<Picture::Decoded>(
+      [body = std::move(response.body)] { return Picture::Read(body, largestPictureSide); });
+  co_return {.texture = std::move(picture.texture), .error = std::move(picture.error)};
 }
 
-bool IsBusy() { return Transfer::Count() > 0; }
+bool IsBusy() { return Transfer::Count() > 0 || decoding > 0; }
 
-void WaitForActivity(double seconds) { Transfer::WaitForAll(seconds); }
+void WaitForActivity(double seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  Transfer::WaitForAll(seconds);
+  Background::WaitForAll(seconds -
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 }  // namespace Web

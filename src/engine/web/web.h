@@ -48,16 +48,20 @@ struct PictureResponse {
 /// reports failure in its result, not by throwing; stopping it abandons the request. Main thread only.
 namespace Web {
 
+/// No picture that the network offers needs more, and a larger one would be long in decoding.
+inline constexpr int largestPictureSide = 1024;
+
 Task<WebResponse> Send(WebRequest request);
 
-/// A PNG or JPEG picture.
+/// A PNG or JPEG picture, decoded off the main thread within the bounds of `Picture::Read`. One that goes
+/// over them fails, saying why.
 Task<PictureResponse> DownloadPicture(std::string url);
 
-/// Whether any request is under way.
+/// Whether any request is under way, or any downloaded picture is being decoded.
 bool IsBusy();
 
-/// For a driver of a simulated clock: works the sockets until every request under way has its answer, but
-/// no longer than `seconds`. The tasks go on in the next frame.
+/// For a driver of a simulated clock: works the sockets until every request under way has its answer, and
+/// waits for the pictures being decoded, but no longer than `seconds`. The tasks go on in the next frame.
 void WaitForActivity(double seconds);
 
 }  // namespace Web

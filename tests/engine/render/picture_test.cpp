@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite.h"
+#include "support/hostile_pictures.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ TEST(Picture, RefusesWhatIsDamagedOrTooLarge) {
                                    std::string("\xff\xd8\xff"), std::string("<svg width=")}) {
     EXPECT_FALSE(Picture::Decode(bytes)) << bytes;
   }
+}
+
+// Each is refused before its cost grows, for what reading it in full would take.
+TEST(Picture, RefusesAFileMadeToBeCostlyToRead) {
+  using namespace HostilePictures;
+  const auto grey = Picture::Decode(RepeatedScans(16, Picture::mostScans));
+  ASSERT_TRUE(grey);
+  EXPECT_THAT(PixelAt(*grey, {0.5f, 0.5f}), ElementsAre(128, 128, 128, 255));
+  EXPECT_TRUE(Picture::Decode(PackedTexts(Picture::mostSideChunks, 1000)));
+  EXPECT_FALSE(Picture::Decode(RepeatedScans(256, 1000)));
+  EXPECT_FALSE(Picture::Decode(PackedTexts(100, 1 << 20)));
 }
 
 TEST(Sprite, IsRasterisedToWholePixelsAtTheScaleAskedFor) {

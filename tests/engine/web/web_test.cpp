@@ -4,6 +4,7 @@
 
 #include "engine/render/picture.h"
 #include "support/frames.h"
+#include "support/hostile_pictures.h"
 #include "support/network.h"
 #include "support/raw_server.h"
 
@@ -84,7 +85,8 @@ TEST(Web, DownloadsOnlyPicturesOfASoundSize) {
   ASSERT_TRUE(good.texture) << good.error;
   EXPECT_EQ(good.texture->width, 3);
   for (const std::string& bytes :
-       {Png(1025, 1), Png(3, 2).substr(0, 40), std::string(R"(<svg width="2" height="2"/>)")}) {
+       {Png(1025, 1), Png(3, 2).substr(0, 40), std::string(R"(<svg width="2" height="2"/>)"),
+        HostilePictures::RepeatedScans(64, 200)}) {
     const auto bad = download(bytes);
     EXPECT_TRUE(!bad.texture && !bad.error.empty());
   }

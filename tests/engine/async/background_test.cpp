@@ -1,0 +1,44 @@
+#include "engine/async/background.h"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
+
+#include "support/frames.h"
+
+namespace {
+
+TEST(BackgroundThreads, WorkRunsInOrderOffTheMainThreadWhileFramesGoOn) {
+  std::latch gate(1);
+  std::vector<int> order;
+  const auto mainThread = std::this_thread::get_id();
+  std::atomic<bool> onMainThread = true;
+  const auto held = Background::Run<int>([&] {
+    gate.wait();
+    onMainThread = std::this_thread::get_id() == mainThread;
+    order.push_back(1);
+    return 1;
+  });
+  const auto next = Background::Run<int>([&] {
+    order.push_back(2);
+    return 2;
+  });
+  const auto failing = Background::Run<int>([]() -> int { throw std::runtime_error("no answer"); });
+
+  RunFrames(3);
+  EXPECT_FALSE(held.IsDone() || next.IsDone());
+  EXPECT_EQ(Background::Count(), 3);
+  gate.count_down();
+  Background::WaitForAll(10);
+  EXPECT_EQ(Background::Count(), 0);
+  EXPECT_FALSE(held.IsDone());
+
+  RunFrames();
+  EXPECT_EQ(held.Result() + next.Result(), 3);
+  EXPECT_FALSE(onMainThread);
+  EXPECT_EQ(order, (std::vector{1, 2}));
+  EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+}  // namespace
