@@ -239,6 +239,25 @@ TEST_F(TopBar, EveryCoinOfABurstLandsAndBurstsLeaveNothingBehind) {
   EXPECT_GE(coinsLanded, 50 * 5);
 }
 
+TEST_F(TopBar, ABurstCutShortLeavesNoContainerAndNoneFliesBeforeTheTopBarHasStarted) {
+  setup.settings["Debug"] = true;
+  const LogCapture log;
+  StartAtLevel(2);
+  SceneObject& effects = *OSRpCtr::I->trsEffectRoot;
+  OSRpCtr::I->FlyCoinsFrom(effects, OSRpCtr::I->spRB);
+  game->Wait(0.1);
+  effects.SetActive(false);
+  game->Wait(burstTime);
+  effects.SetActive(true);
+  game->Wait(burstTime);
+  EXPECT_FALSE(effects.GetBelow<UIRBFlyItem>(Search::All));
+
+  SceneObject& early = SceneObject::Create("early");
+  early.Add<OSRpCtr>().FlyItem({}, {}, early, nullptr, UIRBFlyItem::SpawnType::Explode,
+                               OSRpCtr::E_FlyItemTag::RB);
+  EXPECT_TRUE(log.Has("before the top bar has started"));
+}
+
 TEST_F(TopBar, AfterTheTutorialTheHintComesAndGoesWithWhatIsMissing) {
   StartAtLevel(2);
   Record().SetIsTutorial_WithDraw(true);
@@ -278,6 +297,8 @@ TEST_F(MoreGames, ListsTheProductsWithTheIconsThatLoadAndOpensTheirLinks) {
   StartAtLevel(2);
   Press("moreBtn");
   EXPECT_THAT(Icons(), ElementsAre("own", "none", "own", "own"));
+  for (const auto& bar : Scenes::FindAll<CellReferralBar>())
+    EXPECT_THAT(bar->Object().name, Not(HasSubstr("(")));
   game->PressText("Gem Gardener");
   EXPECT_THAT(game->OpenedLinks(), ElementsAre("https://example.com/games/gems"));
 
@@ -380,6 +401,12 @@ TEST_F(DebugRoot, ItsButtonDragsWithoutClickingAndOpensAPanelThatWorks) {
   Press("btnTest");
   Press("fpsTog");
   EXPECT_THAT(ShownTexts(), Contains("fps: 60.0"));
+  // Switched off again, the read-out goes, but the governor still measures.
+  Press("fpsTog");
+  EXPECT_THAT(ShownTexts(), Not(Contains(HasSubstr("fps: "))));
+  ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() > 60; }, 12));
+  ASSERT_TRUE(game->WaitFor([] { return Clock::FrameRateTarget() <= 60; }, 1.1));
+  EXPECT_EQ(Clock::FrameRateTarget(), 60);
   Press("TestADButton");
   Press("ShowBanner");
   Press("TestADUI/Close");

@@ -82,7 +82,7 @@ void UITestRoot::OnWake() {
   btnTest->SetActive(OSAdConfigManager::I()->IsDebug());
   TestPanel->SetActive(false);
   btnTest->GetOrAdd<ButtonDragMove>();
-  fpsTog->onValueChanged.Add(this, &UITestRoot::SwitchMeasuring);
+  fpsTog->onValueChanged.Add(this, &UITestRoot::SwitchReadOut);
   fpsText->Object().SetActive(fpsTog->IsOn());
   isUpdateFPS = true;
   TweenCheckFps();
@@ -98,10 +98,7 @@ bool UITestRoot::OnMessage(const Message& message) {
   return message.Call("OnBtnClick", this, &UITestRoot::OnBtnClick);
 }
 
-void UITestRoot::SwitchMeasuring(bool isOn) {
-  isUpdateFPS = isOn;
+void UITestRoot::SwitchReadOut(bool isOn) {
+  // The governor chooses by the measured rate, so measuring goes on while the read-out is hidden.
   fpsText->Object().SetActive(isOn);
-  if (isOn) return;
-  mLastFps = 0;
-  DrawFps();
 }

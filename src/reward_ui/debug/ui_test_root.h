@@ -49,7 +49,7 @@ class UITestRoot : public Component {
   bool OnMessage(const Message& message) override;
 
  private:
-  void SwitchMeasuring(bool isOn);
+  void SwitchReadOut(bool isOn);
 
   bool isUpdateFPS = false;
   std::int64_t mFrameCount = 0;

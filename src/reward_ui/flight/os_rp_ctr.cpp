@@ -43,6 +43,7 @@ void ShowOnEveryCoin(const SceneObject& container, const std::shared_ptr<Sprite>
 void OSRpCtr::FlyItem(Vec3 posBegin, Vec3 posEnd, Ref<SceneObject> parent,
                       const std::shared_ptr<Sprite>& sprite, UIRBFlyItem::SpawnType spawnType,
                       E_FlyItemTag flyTag) {
+  if (!*poolFactory || !parent) return Log::Warning("No coins fly before the top bar has started");
   const Ref<SceneObject> container = (*poolFactory)->GetObjectFromPool(poolName, poolLimit);
   if (!container) return;
   container->SetParent(parent);
@@ -64,6 +65,7 @@ void OSRpCtr::FlyItem(Vec3 posBegin, Vec3 posEnd, Ref<SceneObject> parent,
 }
 
 void OSRpCtr::FlyCoinsFrom(const SceneObject& window, const std::shared_ptr<Sprite>& sprite) {
+  if (!trsRedBagRoot) return Log::Warning("No coins fly before the balance has started");
   FlyItem(window.Position() + aboveWindowCentre * Canvas::ScaleFactor(), trsRedBagRoot->Position(),
           trsEffectRoot, sprite, UIRBFlyItem::SpawnType::Explode, Tag::RB);
 }

@@ -15,7 +15,8 @@ class UIRBFlyItem : public ImageBurst, private SceneObjectPool {
   bool isPool = true;
   int initCacheSize = 5;
 
-  /// For each coin that lands, and after that for the last one of a burst.
+  /// For each coin that lands, and after that for the last one of a burst. A burst that ends with no coin
+  /// under way hands `onAllActEnd` the container.
   Callback<SceneObject&> onActEnd;
   Callback<SceneObject&> onAllActEnd;
 
@@ -27,6 +28,7 @@ class UIRBFlyItem : public ImageBurst, private SceneObjectPool {
   Ref<SceneObject> TakeImage() override { return Get(); }
   void EndWay(const Sequence& way, SceneObject& coin, float seconds) override;
   void OnLanded(SceneObject& coin, bool isLastOfBurst) override;
+  void OnEmptied() override { onAllActEnd(Object()); }
 
  private:
   Vec3 originScale{1};

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/events/event_names.h"
 #include "foundation/events/global_event.h"
+#include "foundation/pools/scene_object_pool.h"
 #include "reward_ui/referral/cell_referral_bar.h"
 #include "sdk/client/http_handle.h"
 #include "ui/windows/tranform_extend.h"
@@ -50,6 +51,7 @@ void UIPopProductReferral::RefreshData() {
   TranformExtend::DestroyChildren(*content);
   for (const ProductReferralData& product : products) {
     SceneObject& row = preGo->Instantiate(content);
+    DropCloneSuffix(row);
     row.SetActive(true);
     row.Get<CellReferralBar>()->Init(product);
   }

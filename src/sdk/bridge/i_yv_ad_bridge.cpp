@@ -30,15 +30,20 @@ bool YvAdBridgeAndroid::IsReady(const std::string& type) {
   return false;
 }
 
-void YvAdBridgeAndroid::PlayVideo(const std::string& data) { Play("PlayVideo", "playVideo", data); }
-
-void YvAdBridgeAndroid::PlayInterstitial(const std::string& data) {
-  Play("PlayInterstitial", "playInterstitial", data);
+void YvAdBridgeAndroid::PlayVideo(const std::string& data) {
+  Play({"*** YvAdBridge *** PlayVideo : ", "*** YvAdBridge *** PlayVideo objDeviceBridge is null"},
+       "playVideo", data);
 }
 
-void YvAdBridgeAndroid::Play(const char* operation, const char* method, const std::string& data) {
-  Log::Info("*** YvAdBridge *** {} : {}", operation, WithoutToken(data));
-  if (!objDeviceBridge) return Log::Info("*** YvAdBridge *** {} objDeviceBridge is null", operation);
+void YvAdBridgeAndroid::PlayInterstitial(const std::string& data) {
+  Play({"*** YvAdBridge *** PlayInterstitial : ",
+        "*** YvAdBridge *** PlayInterstitial objDeviceBridge is null"},
+       "playInterstitial", data);
+}
+
+void YvAdBridgeAndroid::Play(PlayLines lines, const char* method, const std::string& data) {
+  Log::Info("{}{}", lines.request, WithoutToken(data));
+  if (!objDeviceBridge) return Log::Info("{}", lines.unbound);
   objDeviceBridge->Call(method, data);
 }
 

@@ -30,7 +30,13 @@ class YvAdBridgeAndroid final : public IYvAdBridge {
   void PlayInterstitial(const std::string& data) override;
 
  private:
-  void Play(const char* operation, const char* method, const std::string& data);
+  /// Before the request, and in place of it when the plug-in has not started.
+  struct PlayLines {
+    const char* request;
+    const char* unbound;
+  };
+
+  void Play(PlayLines lines, const char* method, const std::string& data);
 
   JavaRef objDeviceBridge;
 };

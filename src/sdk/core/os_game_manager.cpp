@@ -41,9 +41,9 @@ void ShowDialog() {
   if (UIManager::Instance) UIManager::Instance->OpenWindow<Dialog>()->Init();
 }
 
-void OfferRestartIfChanged(const char* name, const std::string& oldKey, const std::string& newKey) {
+void OfferRestartIfChanged(const char* line, const std::string& oldKey, const std::string& newKey) {
   if (oldKey.empty() || newKey.empty() || oldKey == newKey) return;
-  Log::Info("请求策略客户端{}不一致  {}   {}", name, oldKey, newKey);
+  Log::Info("{}{}   {}", line, oldKey, newKey);
   ShowDialog<UIRestartAPP>();
 }
 
@@ -164,9 +164,9 @@ void OSGameManager::ResetADInit() {
   const AdConf adConf = StoredStrategy().adConf.value_or(AdConf{});
   if (record.IsLogin() && !record.LoginRecordStrategy()) {
     maxkey = record.MaxAppKey();
-    OfferRestartIfChanged("maxAppKey", maxkey, adConf.maxAppKey);
+    OfferRestartIfChanged("请求策略客户端maxAppKey不一致  ", maxkey, adConf.maxAppKey);
     topOnAppKey = record.TopOnAppKey();
-    OfferRestartIfChanged("topOnAppKey", topOnAppKey, adConf.topOnAppKey);
+    OfferRestartIfChanged("请求策略客户端topOnAppKey不一致  ", topOnAppKey, adConf.topOnAppKey);
   }
   record.SetMaxAppKey(adConf.maxAppKey);
   record.SetTopOnAppKey(adConf.topOnAppKey);

@@ -8,9 +8,9 @@
 namespace {
 
 /// Named for its address. Null after a failure, which `action` has then been told of.
-Task<std::shared_ptr<Sprite>> Download(const char* kind, std::string url,
+Task<std::shared_ptr<Sprite>> Download(const char* line, std::string url,
                                        OSGameManager::IconCallback action) {
-  Log::Info("{} url  {}", kind, url);
+  Log::Info("{}{}", line, url);
   const PictureResponse response = co_await Web::DownloadPicture(url);
   if (!response.texture) {
     action(false, nullptr);
@@ -23,7 +23,7 @@ Task<std::shared_ptr<Sprite>> Download(const char* kind, std::string url,
 
 Task<> OSGameManager::StartLoadCountryIconPay(std::string iconURL, std::string countryCode,
                                               IconCallback action) {
-  const auto logo = co_await Download("wechat", iconURL, action);
+  const auto logo = co_await Download("wechat url  ", iconURL, action);
   if (!logo) co_return;
   action(true, logo);
   auto& logos = spList[countryCode].spritePay;
@@ -32,7 +32,7 @@ Task<> OSGameManager::StartLoadCountryIconPay(std::string iconURL, std::string c
 
 Task<> OSGameManager::StartLoadCountryIcon(std::string iconURL, std::string countryCode,
                                            IconCallback action) {
-  const auto flag = co_await Download("Switchicon", iconURL, action);
+  const auto flag = co_await Download("Switchicon url  ", iconURL, action);
   if (!flag) co_return;
   action(true, flag);
   spList[countryCode].sprite = flag;
@@ -40,7 +40,7 @@ Task<> OSGameManager::StartLoadCountryIcon(std::string iconURL, std::string coun
 
 Task<> OSGameManager::StartLoadProductIcon(std::string iconURL, std::string productCode,
                                            IconCallback action) {
-  const auto icon = co_await Download("product", iconURL, action);
+  const auto icon = co_await Download("product url  ", iconURL, action);
   if (!icon) co_return;
   proList[productCode] = icon;
   action(true, icon);

@@ -17,22 +17,24 @@ constexpr int attributionPasses = 5;
 constexpr auto attributionPause = 5000ms;
 
 template <class Data>
-Task<> Push(const char* what, std::string type, Data data) {
+Task<> Push(const char* begins, const char* ends, std::string type, Data data) {
   PushOf<Data> request;
   request.ts = std::to_string(DateTimeExtend::UnixMilliseconds());
   request.type = type;
   request.data = data;
-  Log::Info("向服务器上报广告{}开始 {}", what, request.Body());
+  Log::Info("{}{}", begins, request.Body());
   co_await HttpHandleManager::I()->Push(request);
-  Log::Info("向服务器上报广告{}结束", what);
+  Log::Info("{}", ends);
 }
 
 }  // namespace
 
-Task<> OSGameManager::PushServer(std::string type, AD_CLICK data) { co_await Push("点击", type, data); }
+Task<> OSGameManager::PushServer(std::string type, AD_CLICK data) {
+  co_await Push("向服务器上报广告点击开始 ", "向服务器上报广告点击结束", type, data);
+}
 
 Task<> OSGameManager::PushServer_AD_SHOW(std::string type, AD_SHOW data) {
-  co_await Push("展示", type, data);
+  co_await Push("向服务器上报广告展示开始 ", "向服务器上报广告展示结束", type, data);
 }
 
 void OSGameManager::StartReported() {

@@ -12,6 +12,26 @@ constexpr int jumpPower = 300;
 
 }  // namespace
 
+/// Of one burst. It outlives the emission, which ends with it when the burst's object is hidden.
+struct ImageBurst::Emission {
+  explicit Emission(ImageBurst& burst) : burst(&burst) {}
+  Emission(const Emission&) = delete;
+  Emission& operator=(const Emission&) = delete;
+
+  ~Emission() {
+    if (state->inFlight == 0 && burst) burst->OnEmptied();
+    state->isEmitting = false;
+  }
+
+  struct State {
+    int inFlight = 0;
+    bool isEmitting = true;
+  };
+
+  Ref<ImageBurst> burst;
+  std::shared_ptr<State> state = std::make_shared<State>();
+};
+
 void ImageBurst::Emit(int count, float seconds) {
   startPosition = Object().Position();
   Emit(targetObject ? targetObject->Position() : Vec3(), count, seconds);
@@ -33,7 +53,8 @@ void ImageBurst::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, Emit
 }
 
 Routine ImageBurst::FlyToDelay(int count, float seconds) {
-  const auto _flyNum = std::make_shared<int>(count);
+  const Emission emission(*this);
+  const auto _flyNum = emission.state;
   for (int i = 0; i < count; ++i) {
     const Ref<SceneObject> image = TakeImage();
     if (!image) co_return;
@@ -48,10 +69,11 @@ Routine ImageBurst::FlyToDelay(int count, float seconds) {
     AddSpawn(way, *image, restScale, static_cast<float>(i) / count);
     way.Append(Flight(*image, seconds).Delayed(moveDelayTime));
     EndWay(way, *image, seconds);
+    ++_flyNum->inFlight;
     way.Id(image).OnComplete(this, [this, image, restScale, _flyNum] {
       Tweens::Kill(image);
       image->SetLocalScale(restScale);
-      OnLanded(*image, --*_flyNum == 0);
+      OnLanded(*image, --_flyNum->inFlight == 0 && !_flyNum->isEmitting);
     });
   }
 }

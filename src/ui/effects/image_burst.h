@@ -61,10 +61,16 @@ class ImageBurst : public Component {
   /// May add to an image's way, whose flight takes `seconds`.
   virtual void EndWay(const Sequence& /*way*/, SceneObject& /*image*/, float /*seconds*/) {}
 
-  /// The image is at the target, and back at its rest scale.
+  /// The image is at the target, and back at its rest scale. The last of a burst is the last under way
+  /// once no more are to come, also when the burst was cut short.
   virtual void OnLanded(SceneObject& image, bool isLastOfBurst) = 0;
 
+  /// The burst ended with no image under way: it emitted none, or was cut short after all had landed.
+  virtual void OnEmptied() {}
+
  private:
+  struct Emission;
+
   Routine FlyToDelay(int count, float seconds);
   void AddSpawn(const Sequence& way, SceneObject& image, Vec3 restScale, float shareOfBurst) const;
   Tween Flight(SceneObject& image, float seconds) const;

@@ -10,7 +10,7 @@ class UIImageFlyTo : public ImageBurst {
  public:
   Ref<OrvixBehaviour::BhvEasyPool> bhvEasyPool;
 
-  /// The last image has landed.
+  /// The last image has landed, or the burst ended with none under way.
   Callback<> onAllActEnd;
 
  protected:
@@ -21,6 +21,8 @@ class UIImageFlyTo : public ImageBurst {
     bhvEasyPool->Put(image);
     if (isLastOfBurst) onAllActEnd();
   }
+
+  void OnEmptied() override { onAllActEnd(); }
 };
 
 }  // namespace OrvixUI
