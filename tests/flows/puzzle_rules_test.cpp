@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/data/preferences.h"
 #include "engine/physics/hinge_joint.h"
 #include "flows/rigged_board.h"
 #include "game/play/game_manager.h"
@@ -51,6 +52,8 @@ TEST_F(PuzzleRules, ScrewsWaitInStorageUntilTheirBoxComesAndTheLastBoxWins) {
 
   Tap({BLUE, RED, RED, RED});
   game->WaitFor([&] { return wins > 0; });
+  // Stored in the frame of the win, for a game killed before the next.
+  EXPECT_EQ(Json::Parse(Preferences::GetString("GAMEDataSave"))["lv"].AsInt(), riggedLevel + 1);
   game->Wait(0.9);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(Board().boxesLeft, 0);

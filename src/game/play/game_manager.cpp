@@ -29,6 +29,8 @@ void GameManager::UnlockBoard() { cantClick = IsLevelDecided(); }
 void GameManager::OnWin() {
   Log::Info("onWin");
   IncrseaseLevel();
+  // The win is raised after this frame's check has run, and a game killed before the next would lose it.
+  Dtm()->CheckSave();
   DelayToShowUIWin();
 }
 
