@@ -1,26 +1,32 @@
 #include "engine/data/database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/data/private_file.h"
+
 namespace {
 
 constexpr int longestLockWaitMs = 250;
+constexpr std::initializer_list<std::string_view> sideFiles = {"-wal", "-shm", "-journal"};
 
-/// SQLite gives its side files the rights of the main one, so that must be private before it is opened.
-void MakePrivateFile(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  // Closing any descriptor of a file drops the process's locks on it, so an existing one is not opened.
-  const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file >= 0) close(file);
-  using enum std::filesystem::perms;
-  std::filesystem::permissions(path, group_all | others_all, std::filesystem::perm_options::remove, ignored);
+/// Makes the file private before SQLite opens it, since SQLite gives its side files the rights of the main
+/// one. Gives the name to open: SQLite's no-follow refuses a link anywhere in it, and a folder of the
+/// user's may well be one.
+std::string Prepare(const std::string& path) {
+  try {
+    const std::filesystem::path name = std::filesystem::absolute(path);
+    PrivateFile::MakeFolder(name.parent_path());
+    for (const std::string_view side : sideFiles) PrivateFile::Check(path + std::string(side));
+    PrivateFile::Prepare(path);
+    return (std::filesystem::canonical(name.parent_path()) / name.filename()).string();
+  } catch (const PrivateFile::Unfit& unfit) {
+    throw DatabaseError(unfit.what(), true);
+  } catch (const std::system_error& error) {
+    throw DatabaseError(error.what(), false);
+  }
 }
 
 int Bind(sqlite3_stmt* statement, int place, const Json& value) {
@@ -48,9 +54,10 @@ Json Cell(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::string& path) {
-  MakePrivateFile(path);
+  const std::string resolved = Prepare(path);
   try {
-    Check(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr));
+    Check(sqlite3_open_v2(resolved.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                          nullptr));
     sqlite3_busy_timeout(connection, longestLockWaitMs);
     if (Run("PRAGMA quick_check(1)").at(0)["quick_check"] != "ok") {
       throw DatabaseError("the file fails its integrity check", true);
@@ -100,14 +107,18 @@ void Database::Transact(const std::function<void()>& work) {
 
 void Database::Sync() { Run("PRAGMA wal_checkpoint(FULL)"); }
 
-void Database::MoveAside(const std::string& path) {
-  std::error_code ignored;
-  for (const char* side : {"", "-wal"})
-    std::filesystem::rename(path + side, path + ".damaged" + side, ignored);
-  std::filesystem::remove(path + "-shm", ignored);
+std::string Database::MoveAside(const std::string& path) {
+  try {
+    return PrivateFile::MoveAside(path, sideFiles);
+  } catch (const std::system_error& error) {
+    throw DatabaseError(error.what(), false);
+  }
 }
 
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
-  throw DatabaseError(sqlite3_errmsg(connection), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+  // A link can only have been swapped in after the file was looked at.
+  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB ||
+                       sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK;
+  throw DatabaseError(sqlite3_errmsg(connection), damaged);
 }

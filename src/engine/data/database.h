@@ -17,9 +17,12 @@ struct DatabaseError : std::runtime_error {
 
 /// An SQLite file that only its owner can read. A finished write survives the death of the process. Every
 /// call throws `DatabaseError`. One thread at a time.
+///
+/// A link or anything but a plain file in the file's place, or in a side file's, counts as damage: it is
+/// never opened, so that what is kept cannot be written into a file elsewhere.
 class Database {
  public:
-  /// Creates the file and its folder when they are missing, and checks the file for damage.
+  /// Creates the file and its private folder when they are missing, and checks the file for damage.
   explicit Database(const std::string& path);
   ~Database();
   Database(const Database&) = delete;
@@ -35,8 +38,9 @@ class Database {
   /// Makes the finished writes survive a power cut as well.
   void Sync();
 
-  /// Renames a closed file to `path` + ".damaged", so that the next `Database` there starts afresh.
-  static void MoveAside(const std::string& path);
+  /// Renames a closed file with its side files to a name that holds nothing yet, `path` + ".damaged" for the
+  /// first, so that the next `Database` there starts afresh. Gives the new name.
+  static std::string MoveAside(const std::string& path);
 
  private:
   void Check(int status) const;

@@ -19,10 +19,13 @@ struct Store {
 
   /// Keys whose last change the file lacks. Each write tries them all, in case the disk has room again.
   std::set<std::string> unwritten;
-  bool troubleReported = false;
 };
 
 Store& store = Forever<Store>();
+
+/// Stores whose trouble the player has heard of. Kept when a store is closed, since a run that opens its
+/// store again, as a test driver does, should tell of it once as well.
+std::set<std::string>& troubledStores = Forever<std::set<std::string>>();
 
 /// The player must hear of lost progress even while the log is off.
 void Tell(const std::string& message) {
@@ -31,7 +34,7 @@ void Tell(const std::string& message) {
 }
 
 void ReportTrouble(const DatabaseError& error) {
-  if (std::exchange(store.troubleReported, true)) return;
+  if (!troubledStores.insert(store.path).second) return;
   Tell(fmt::format("Progress cannot be saved to {}: {}", store.path, error.what()));
 }
 
@@ -49,9 +52,9 @@ void LoadOrStartAfresh() {
     Load();
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
-    Database::MoveAside(store.path);
-    Tell(fmt::format("{0} is damaged ({1}). It was moved to {0}.damaged; starting afresh.", store.path,
-                     error.what()));
+    const std::string aside = Database::MoveAside(store.path);
+    Tell(fmt::format("{} is damaged ({}). It was moved to {}; starting afresh.", store.path, error.what(),
+                     aside));
     Load();
   }
 }

@@ -4,12 +4,13 @@
 #include <string>
 
 /// The key-value store that outlives the run. Each change is written through at once and whole, so it
-/// survives the death of the process. When the disk refuses, that is reported once and the values live on
-/// in memory; no call throws. Main thread only.
+/// survives the death of the process. When the disk refuses, that is reported once a run and the values live
+/// on in memory; no call throws. Main thread only.
 namespace Preferences {
 
-/// Takes the entries from the store in `folder`, which is created when missing. A damaged store is moved
-/// aside. Until this is called, entries are kept in memory only.
+/// Takes the entries from the store in `folder`, which is created when missing and kept private. A damaged
+/// store, or anything but a plain file in its place, is moved aside. Until this is called, entries are kept
+/// in memory only.
 void Open(const std::string& folder);
 
 /// Lets go of the file and forgets every entry.

@@ -1,17 +1,30 @@
 #include "standin/analytics/analytics_sink.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "engine/bridge/java.h"
 #include "engine/core/log.h"
 #include "engine/data/preferences.h"
+#include "engine/data/private_file.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/device/java_classes.h"
 
 namespace {
 
 constexpr const char* installKey = "standin.installReported";
+
+/// `file` gives way to `old` first when the line would take it beyond its largest size.
+void Append(const std::string& file, const std::string& old, const std::string& line) {
+  auto out = std::make_unique<PrivateFile>(file, O_WRONLY | O_APPEND);
+  if (out->Size() + line.size() > AnalyticsSink::largestFile) {
+    std::filesystem::rename(file, old);
+    out = std::make_unique<PrivateFile>(file, O_WRONLY | O_APPEND);
+  }
+  out->Write(line);
+}
 
 }  // namespace
 
@@ -48,11 +61,15 @@ void AnalyticsSink::Write(const char* type, const std::string& name, const Json&
   const std::string line =
       Json::Object({{"type", type}, {"name", name}, {"properties", properties}}).Text() + "\n";
   const std::string file = folder + "/analytics.jsonl";
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (!error && size + line.size() > largestFile) {
-    std::filesystem::rename(file, folder + "/analytics.old.jsonl", error);
-    if (error) return Log::Warning("cannot set {} aside: {}", file, error.message());
+  try {
+    try {
+      Append(file, folder + "/analytics.old.jsonl", line);
+    } catch (const PrivateFile::Unfit& unfit) {
+      // Writing there would reach a file elsewhere, so a file of the sink's own takes the name.
+      Log::Warning("{} was moved to {}, since {}", file, PrivateFile::MoveAside(file), unfit.what());
+      Append(file, folder + "/analytics.old.jsonl", line);
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("cannot write {}: {}", file, error.what());
   }
-  if (!(std::ofstream(file, std::ios::app) << line << std::flush)) Log::Warning("cannot write {}", file);
 }

@@ -25,8 +25,7 @@ std::unique_ptr<Database> Open(const std::string& path) {
     return std::make_unique<Database>(path);
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
-    Log::Error("{0} is damaged ({1}). It was moved to {0}.damaged.", path, error.what());
-    Database::MoveAside(path);
+    Log::Error("{} is damaged ({}). It was moved to {}.", path, error.what(), Database::MoveAside(path));
     return std::make_unique<Database>(path);
   }
 }

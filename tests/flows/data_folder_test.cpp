@@ -1,0 +1,56 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flows/flow_test.h"
+#include "support/log_capture.h"
+#include "support/their_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the game, its store and the stand-ins keep.
+constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl"};
+
+struct DataFolder : FlowTest {
+  std::string data = folder / "data";
+};
+
+TEST_F(DataFolder, HoldsPrivateFilesWhateverTheUmaskAndWritesThroughNoLink) {
+  const mode_t usualMask = umask(0);
+  fs::create_directory(data);
+  std::vector<TheirFile> theirs;
+  for (const std::string name : keptFiles) {
+    fs::create_symlink(theirs.emplace_back(folder / ("theirs." + name)).Path(), data + "/" + name);
+  }
+  setup.dataDir = data;
+  StartAtLevel(2);
+  game->Wait(3);
+  game.reset();
+  umask(usualMask);
+
+  for (const TheirFile& file : theirs) file.ExpectUntouched();
+  for (const std::string name : keptFiles)
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + "/" + name)));
+  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (entry.is_symlink()) {
+      EXPECT_NE(entry.path().string().find(".damaged"), std::string::npos) << entry;
+    } else {
+      EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+  }
+}
+
+TEST_F(DataFolder, ThatCannotBeWrittenIsToldOfOnce) {
+  std::ofstream(folder / "data") << "a file in the way";
+  setup.dataDir = data;
+  setup.preferences = {{"game_language", "de"}};
+  const LogCapture log;
+  StartAtLevel(2);
+  EXPECT_EQ(log.Count("cannot be saved"), 1);
+}
+
+}  // namespace
