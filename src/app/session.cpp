@@ -20,7 +20,7 @@ void Provide(const Asset& asset) {
 
 Session::Session(const Settings& settings, const std::string& dataDir) : analytics(dataDir) {
   Preferences::Open(dataDir);
-  StandInDevice::Install();
+  StandInDevice::Install(dataDir);
   StandInAdPlugin::Install(settings.adPlugin);
   ConnectRewardLayer(settings, dataDir);
   content::Register(

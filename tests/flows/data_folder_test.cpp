@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What the game, its store and the stand-ins keep.
-constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl"};
+constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl",
+                                     "device-ids.json"};
 
 struct DataFolder : FlowTest {
   std::string data = folder / "data";

@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "engine/bridge/java.h"
 #include "engine/core/application.h"
+#include "engine/core/forever.h"
+#include "engine/core/log.h"
 #include "engine/data/crypto.h"
 #include "engine/data/preferences.h"
+#include "engine/data/private_file.h"
 #include "engine/input/screen.h"
 #include "foundation/text/number_text.h"
 #include "sdk/config/os_ad_config_manager.h"
@@ -14,11 +19,59 @@
 namespace StandInDevice {
 namespace {
 
-std::string KeptHex(const std::string& key, int byteCount) {
-  if (Preferences::GetString(key).size() != static_cast<std::size_t>(byteCount) * 2) {
-    Preferences::SetString(key, Crypto::RandomHex(byteCount));
+/// The ids live beside the store rather than in it: the reward server knows the device by them, so a
+/// damaged store that is moved aside must not take them along.
+constexpr const char* idsFile = "device-ids.json";
+
+struct Id {
+  const char* name;
+  int byteCount;
+  /// Where an earlier version kept it.
+  const char* preference;
+};
+constexpr Id androidId{"androidId", 8, "standin.androidId"};
+constexpr Id advertisingId{"advertisingId", 16, "standin.advertisingId"};
+
+struct Identity {
+  /// Empty: the ids last for the run only.
+  std::string folder;
+  std::optional<Json> ids;
+};
+Identity& identity = Forever<Identity>();
+
+bool Fits(const Json& value, const Id& id) {
+  return value.IsString() && value.AsString().size() == static_cast<std::size_t>(id.byteCount) * 2;
+}
+
+Json ReadIds(const std::string& file) {
+  try {
+    if (auto text = PrivateFile::ReadWhole(file)) return Json::Parse(*text);
+  } catch (const std::exception& error) {
+    Log::Warning("cannot read {}: {}", file, error.what());
   }
-  return Preferences::GetString(key);
+  return Json::Object();
+}
+
+const Json& Ids() {
+  if (identity.ids) return *identity.ids;
+  const std::string file = identity.folder + "/" + idsFile;
+  Json ids = identity.folder.empty() ? Json::Object() : ReadIds(file);
+  bool made = false;
+  for (const Id& id : {androidId, advertisingId}) {
+    if (Fits(ids[id.name], id)) continue;
+    const std::string earlier = Preferences::GetString(id.preference);
+    ids[id.name] = Fits(earlier, id) ? earlier : Crypto::RandomHex(id.byteCount);
+    made = true;
+  }
+  if (made && !identity.folder.empty()) {
+    try {
+      PrivateFile::WriteWhole(file, ids.Text());
+      for (const Id& id : {androidId, advertisingId}) Preferences::Delete(id.preference);
+    } catch (const std::exception& error) {
+      Log::Warning("cannot keep the device's ids in {}: {}", file, error.what());
+    }
+  }
+  return identity.ids.emplace(std::move(ids));
 }
 
 void InstallAdvertisingId() {
@@ -55,7 +108,8 @@ void InstallActivity() {
 
 }  // namespace
 
-void Install() {
+void Install(const std::string& dataFolder) {
+  identity = {.folder = dataFolder};
   InstallActivity();
   InstallAdvertisingId();
   InstallBrowser();
@@ -79,10 +133,10 @@ DeviceInfo Describe() {
           .model = Screen::GetDevice().model};
 }
 
-std::string AndroidId() { return KeptHex("standin.androidId", 8); }
+std::string AndroidId() { return Ids()[androidId.name].AsString(); }
 
 std::string AdvertisingId() {
-  std::string id = KeptHex("standin.advertisingId", 16);
+  std::string id = Ids()[advertisingId.name].AsString();
   for (const int dash : {8, 13, 18, 23}) id.insert(dash, "-");
   return id;
 }

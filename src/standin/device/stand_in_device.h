@@ -5,13 +5,15 @@
 /// What a phone would offer through the Java bridge. Main thread only.
 namespace StandInDevice {
 
-/// Registers the current activity with its relaunch, the advertising-id service and the browser.
-void Install();
+/// Registers the current activity with its relaunch, the advertising-id service and the browser. The ids
+/// below are kept in `dataFolder`, or for the run alone without one.
+void Install(const std::string& dataFolder = "");
 
 /// This machine as a device record, not yet stamped.
 DeviceInfo Describe();
 
-/// Made up on first use and kept among the preferences, so they stay the same for an install.
+/// Made up on first use and kept apart from the preferences, so they stay the same for an install even when
+/// its store is lost.
 std::string AndroidId();
 std::string AdvertisingId();
 
