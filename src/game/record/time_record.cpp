@@ -1,6 +1,7 @@
 #include "game/record/time_record.h"
 
 #include "engine/core/log.h"
+#include "foundation/tools/time_ctrl.h"
 
 namespace {
 
@@ -24,6 +25,4 @@ void TimeRecord::DayResetData() {
   Log::Info("a new day began at {}", mData.lastGameDayBeginTime);
 }
 
-std::int64_t TimeRecord::ConvertDateTimeToUtc_13(DateTime time) {
-  return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
-}
+std::int64_t TimeRecord::ConvertDateTimeToUtc_13(DateTime time) { return OrvixUtils::UnixMilliseconds(time); }
