@@ -272,6 +272,9 @@ TEST_F(Ads, RenewingGivesUpAfterTenLoginsAndTheNextRewardRenewsAgain) {
   game->Wait(1.2);
   EXPECT_TRUE(Shows("not available"));
   EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip"));
+  // A later expired token begins a renewal of its own.
+  Rewards().HandlePublicResponse(PublicResponseData{.code = "4001"}, true);
+  EXPECT_TRUE(game->WaitFor([&] { return server.Requests("/user/login").size() > 21; }, 5));
 
   server.Restore("/user/login");
   EXPECT_TRUE(Resolve(GameAd::ShowAd(true, false)));

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/web/web.h"
+#include "sdk/client/redaction.h"
 #include "sdk/core/os_game_manager.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 /// Named for its address. Null after a failure, which `action` has then been told of.
 Task<std::shared_ptr<Sprite>> Download(const char* line, std::string url,
                                        OSGameManager::IconCallback action) {
-  Log::Info("{}{}", line, url);
+  Log::Info("{}{}", line, WithoutQuery(url));
   const PictureResponse response = co_await Web::DownloadPicture(url);
   if (!response.texture) {
     action(false, nullptr);
