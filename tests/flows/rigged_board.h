@@ -7,8 +7,9 @@
 #include "game/play/observe.h"
 
 /// A flow test on a board of its own making: one bar of three screws for each box, none hiding another, so
-/// that a test can tap by colour however the colours were dealt.
-class RiggedBoard : public FlowTest {
+/// that a test can tap by colour however the colours were dealt. It owns its listeners, so that the game's
+/// events cannot reach it once it is gone.
+class RiggedBoard : public FlowTest, public Referable {
  protected:
   using enum TypeColor;
 
@@ -27,8 +28,8 @@ class RiggedBoard : public FlowTest {
     Start().WaitFor([] { return static_cast<bool>(GameConfig::Instance); });
     std::const_pointer_cast<LevelConfig>(GameConfig::Instance->levelConfig)->levels[riggedLevel - 1].build =
         [level](SceneObject& root) { content::BuildLevel(root, level); };
-    Observe::OnWin.Add({}, [this] { ++wins; });
-    Observe::OnLose.Add({}, [this] { ++losses; });
+    Observe::OnWin.Add(this, [this] { ++wins; });
+    Observe::OnLose.Add(this, [this] { ++losses; });
     game->UntilPlayable();
   }
 

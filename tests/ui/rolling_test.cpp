@@ -11,9 +11,10 @@ namespace {
 using namespace OrvixUI;
 using enum UIRollNumber::VALUE_TYPE;
 
-struct Rolling : UiFixture {
+// The fixture owns its callback, so that it cannot be reached once the fixture is gone.
+struct Rolling : UiFixture, Referable {
   Rolling() {
-    roll.scrollEndEvent.Add({}, [this] { ++ends; });
+    roll.scrollEndEvent.Add(this, [this] { ++ends; });
     roll.Stop();
   }
 

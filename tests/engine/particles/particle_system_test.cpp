@@ -6,11 +6,12 @@
 
 namespace {
 
-struct ParticleSystemTest : testing::Test {
+// The fixture owns its callback, so that it cannot be reached once the fixture is gone.
+struct ParticleSystemTest : testing::Test, Referable {
   ParticleSystemTest() {
     system.settings = {.duration = 0.5f, .burst = 3, .rate = 21, .lifetime = {1}};
     system.stopAction = ParticleSystem::StopAction::Callback;
-    system.onStopped.Add({}, [this] { ++stops; });
+    system.onStopped.Add(this, [this] { ++stops; });
   }
 
   SceneObject& object = SceneObject::Create("effect");
