@@ -2,7 +2,8 @@
 
 #include "engine/canvas/canvases.h"
 
-void Display::Draw() {
+bool Display::Draw() {
+  if (window.TakeLostPicture()) renderer.Forget();
   Canvases::Paint(overlay);
-  renderer.Draw(overlay);
+  return renderer.Draw(overlay);
 }

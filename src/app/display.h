@@ -8,8 +8,8 @@ class Display {
  public:
   explicit Display(const Window::Options& options) : window(options) {}
 
-  /// Draws the world and the canvases; `window.Present` then shows them.
-  void Draw();
+  /// Draws the world and the canvases where they changed. True when `window.Present` should then show them.
+  bool Draw();
 
   Window window;
   Renderer renderer{window};

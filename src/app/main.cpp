@@ -36,9 +36,9 @@ void Play(const Options& options) {
     for (FramePacer pacer; !Application::IsQuitting();) {
       const double seconds = pacer.Wait();
       display.window.PumpEvents();
+      // A frame that would show nothing new is neither drawn nor shown.
       Engine::Step(seconds, [&] {
-        display.Draw();
-        display.window.Present();
+        if (display.Draw()) display.window.Present();
       });
     }
   }

@@ -93,6 +93,8 @@ void Window::PumpEvents() {
       Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       Measure();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      isPictureLost = true;
     } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                                  event.window.event == SDL_WINDOWEVENT_RESTORED)) {
       // A hidden window is the desktop's counterpart of an app in the background.

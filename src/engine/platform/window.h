@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/letterbox.h"
 
@@ -28,6 +29,9 @@ class Window {
   /// Shows what was drawn, and returns when the drawing is done.
   void Present();
 
+  /// True once after the desktop lost what the window showed, which must then be drawn again.
+  bool TakeLostPicture() { return std::exchange(isPictureLost, false); }
+
   const Letterbox& GameArea() const { return gameArea; }
 
  private:
@@ -43,6 +47,7 @@ class Window {
   void Measure();
 
   bool offscreen;
+  bool isPictureLost = false;
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;

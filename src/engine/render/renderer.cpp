@@ -7,36 +7,61 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/frame_target.h"
 
+namespace {
+
+FrameMemory::World WhatTheCameraSees() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {.background = {0, 0, 0}};
+  return {camera->background, camera->WorldToClip(), camera->See().Batches()};
+}
+
+}  // namespace
+
 Renderer::Renderer(const Window& window) : window(window), device(std::make_unique<gl::Device>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& overlay) {
-  counts = {};
+bool Renderer::Draw(const DrawList& overlay) {
   const Letterbox& area = window.GameArea();
-  if (!target || target->Size() != area.size) target = std::make_unique<gl::FrameTarget>(area.size);
-  device->DropOrphans();
-
-  const Ref<Camera> camera = Camera::Main();
-  target->BeginWorld(camera ? camera->background : Color{0, 0, 0});
-  if (camera) {
-    const std::vector<WorldList::Batch> batches = camera->See().Batches();
-    device->DrawWorld(batches, camera->WorldToClip());
-    for (const WorldList::Batch& batch : batches) {
-      counts.triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
-      ++counts.drawCalls;
-    }
+  if (!target || target->Size() != area.size) {
+    target = std::make_unique<gl::FrameTarget>(area.size);
+    memory.Forget();
+  }
+  const FrameMemory::World world = WhatTheCameraSees();
+  const bool isNewWorld = memory.IsNewWorld(world);
+  if (!isNewWorld && !memory.IsNewOverlay(overlay, area)) {
+    counts.drawn = Drawn::nothing;
+    return false;
   }
 
+  if (isNewWorld) DrawWorld(world);
+  counts = worldCounts;
+  counts.drawn = isNewWorld ? Drawn::everything : Drawn::overlay;
   target->BeginOverlay();
   device->DrawOverlay(overlay, area.size);
   for (const DrawList::Batch& batch : overlay.batches) {
     counts.triangles += batch.indexCount / 3;
     ++counts.drawCalls;
   }
-
   target->Show(area);
+  memory.KeepOverlay(overlay, area);
+
+  // Only now has the memory let go of the last frame's assets.
+  device->DropOrphans();
   counts.uploadedAssets = device->UploadedAssets();
+  return true;
+}
+
+void Renderer::DrawWorld(const FrameMemory::World& world) {
+  worldCounts = {};
+  target->BeginWorld(world.background);
+  device->DrawWorld(world.batches, world.worldToClip);
+  for (const WorldList::Batch& batch : world.batches) {
+    worldCounts.triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
+    ++worldCounts.drawCalls;
+  }
+  target->EndWorld();
+  memory.KeepWorld(world);
 }
 
 Texture Renderer::Capture() const {

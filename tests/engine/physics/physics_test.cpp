@@ -54,6 +54,18 @@ TEST_F(Hinges, ABarStandsOnTwoHangsFromOneAndFallsFromNone) {
   EXPECT_LT(bar.Position().y, -4);
 }
 
+TEST_F(Hinges, ASwingComesToRestAndTheBarThenKeepsStillToTheBit) {
+  right.Connect(nullptr);
+  RunFor(15);
+  const Vec3 position = bar.Position();
+  const Quat rotation = bar.Rotation();
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    ASSERT_EQ(bar.Position(), position) << "frame " << frame;
+    ASSERT_EQ(bar.Rotation(), rotation) << "frame " << frame;
+  }
+}
+
 TEST_F(Hinges, ABarStaysAtRestWhileItsParentIsTweened) {
   RunFor(3);
   Tweens::Move(board, Axis::X, -20, 1).Eased(Ease::InOutBack);

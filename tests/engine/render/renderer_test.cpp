@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
 #include "support/drawing.h"
 
 namespace {
@@ -154,6 +155,65 @@ TEST_F(RendererTest, CanvasParticlesShowOnTheCanvasAlone) {
   Draw(overlay);
   EXPECT_EQ(Pixel({6, 8}), green);
   EXPECT_EQ(Pixel({7, 8}), black);
+}
+
+TEST_F(RendererTest, DrawsAgainWhatChangedAtOnceAndNothingWhenNothingDid) {
+  using Drawn = Renderer::Drawn;
+  auto& square = Square({-2, 0, 0}, red);
+  SceneObject& sprite = SceneObject::Create("sprite");
+  sprite.SetPosition({4, 4, 0});
+  sprite.SetLocalScale(40);
+  const auto texture = RedOverBlue();
+  auto& picture = sprite.Add<SpriteRenderer>();
+  picture.sprite = Sprite::FromTexture(texture);
+  // Drawn as it is, not through a copy of the sprite's.
+  picture.OwnMaterial().texture = texture;
+  const DrawList leftHalf = WholeScreen(nullptr, {{0, 0}, {40, 320}}, Color::Hex(green));
+  Draw();
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const DrawList& overlay;
+    Drawn drawn;
+    Vec2 where;
+    int shown;
+  } cases[] = {
+      {"nothing", [] {}, {}, Drawn::nothing, {-2, 0}, red},
+      {"a tween moves the square",
+       [&] { Tweens::Move(square.Object(), Axis::X, 2, 1.0f / 60); },
+       {},
+       Drawn::everything,
+       {2, 0},
+       red},
+      {"where it was", [] {}, {}, Drawn::nothing, {-2, 0}, black},
+      {"its material is tinted",
+       [&] { square.OwnMaterial().color = Color::Hex(0x808080); },
+       {},
+       Drawn::everything,
+       {2, 0},
+       0x800000},
+      {"a texture is painted over",
+       [&] {
+         std::swap(texture->pixels[0], texture->pixels[2]);
+         texture->Touch();
+       },
+       {},
+       Drawn::everything,
+       {4, 4.2f},
+       blue},
+      {"the overlay alone", [] {}, leftHalf, Drawn::overlay, {-4, 0}, green},
+      {"the world beside it", [] {}, leftHalf, Drawn::nothing, {2, 0}, 0x800000},
+      {"the world under it again", [] {}, {}, Drawn::overlay, {-4, 0}, black},
+      {"the window lost its picture", [&] { renderer.Forget(); }, {}, Drawn::everything, {2, 0}, 0x800000},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    Draw(c.overlay);
+    EXPECT_EQ(renderer.LastFrame().drawn, c.drawn) << c.name;
+    EXPECT_EQ(PixelAtWorld(c.where), c.shown) << c.name;
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 2 + (&c.overlay == &leftHalf)) << c.name;
+  }
 }
 
 TEST_F(RendererTest, AMissingOrBrokenShaderIsFatal) {

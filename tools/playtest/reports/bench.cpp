@@ -74,8 +74,7 @@ struct Meter {
     const Stopwatch whole;
     Engine::Step(Driver::frameSeconds, [&] {
       const Stopwatch draw;
-      display.Draw();
-      display.window.Present();
+      if (display.Draw()) display.window.Present();
       drawing = draw.Milliseconds();
     });
     frames.push_back(whole.Milliseconds());

@@ -19,6 +19,7 @@ FrameTarget::FrameTarget(glm::ivec2 size) : size(size) {
   const int samples = std::min(smoothingSamples, mostSamples);
   Attach(world, worldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
   Attach(world, worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+  Attach(still, stillColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
   Attach(flat, flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
 
@@ -31,7 +32,9 @@ void FrameTarget::BeginWorld(Color background) const {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FrameTarget::BeginOverlay() const { Copy(world, flat, {}); }
+void FrameTarget::EndWorld() const { Copy(world, still, {}); }
+
+void FrameTarget::BeginOverlay() const { Copy(still, flat, {}); }
 
 void FrameTarget::Show(const Letterbox& area) const {
   glDisable(GL_SCISSOR_TEST);
@@ -68,6 +71,8 @@ void FrameTarget::Attach(const Handle& frame, const Handle& store, unsigned role
 }
 
 void FrameTarget::Copy(unsigned from, unsigned to, glm::ivec2 corner) const {
+  // The overlay's last clip would cut the copy short.
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,

@@ -8,6 +8,8 @@ namespace gl {
 
 /// Where a frame of one size is put together. The world is drawn with several samples to a pixel and the
 /// overlay with one: its pictures bring their own soft edges, and a dimmed screen costs a quarter as much.
+/// The world's finished picture is kept apart, so that a frame in which only the overlay changed draws that
+/// alone over it.
 class FrameTarget {
  public:
   /// Throws `FatalError` when the driver cannot draw at that size.
@@ -16,6 +18,9 @@ class FrameTarget {
   glm::ivec2 Size() const { return size; }
 
   void BeginWorld(Color background) const;
+  /// Keeps what was drawn since `BeginWorld` as the world's picture.
+  void EndWorld() const;
+  /// Starts the overlay over the world's last picture.
   void BeginOverlay() const;
 
   /// Copies the frame into the window and paints the bars beside it.
@@ -31,6 +36,8 @@ class FrameTarget {
   Handle world{Handle::Kind::Framebuffer};
   Handle worldColor{Handle::Kind::Renderbuffer};
   Handle worldDepth{Handle::Kind::Renderbuffer};
+  Handle still{Handle::Kind::Framebuffer};
+  Handle stillColor{Handle::Kind::Renderbuffer};
   Handle flat{Handle::Kind::Framebuffer};
   Handle flatColor{Handle::Kind::Renderbuffer};
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/platform/letterbox.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/world_list.h"
+
+/// What the last picture was made of, so that a frame which would draw the same can leave it standing.
+/// Values are kept, not only addresses: a material or a texture that changes in place counts as a change.
+class FrameMemory {
+ public:
+  /// What a camera hands to the driver.
+  struct World {
+    Color background;
+    Mat4 worldToClip{1};
+    std::vector<WorldList::Batch> batches;
+  };
+
+  /// True when it differs from what was kept last, or when nothing was.
+  bool IsNewWorld(const World& world) const;
+  bool IsNewOverlay(const DrawList& overlay, const Letterbox& area) const;
+
+  void KeepWorld(const World& world);
+  void KeepOverlay(const DrawList& overlay, const Letterbox& area);
+
+  /// Makes the next frame new, whatever it shows.
+  void Forget();
+
+ private:
+  struct Batch {
+    std::shared_ptr<Mesh> mesh;
+    Material material;
+    int textureRevision = 0;
+    std::vector<WorldList::Instance> instances;
+  };
+
+  struct KeptWorld {
+    Color background;
+    Mat4 worldToClip{1};
+    std::vector<Batch> batches;
+  };
+
+  struct KeptOverlay {
+    Letterbox area;
+    DrawList list;
+    std::vector<int> textureRevisions;
+  };
+
+  std::optional<KeptWorld> world;
+  std::optional<KeptOverlay> overlay;
+};
