@@ -20,4 +20,13 @@ TEST_F(Commands, ABadLineIsAnsweredWithItsReasonAndTheGameGoesOn) {
   EXPECT_EQ(RunCommand(*game, "autoplay").Text(), R"({"ok":true,"result":"won"})");
 }
 
+// A window wires its buttons a moment after it opens.
+TEST_F(Commands, AControlIsReachedOnlyOnceItsPressWouldBeHeard) {
+  StartAtLevel(2);
+  for (const char* line :
+       {"press settingBtn", "until UISetting/closeBtn", "press UISetting/closeBtn", "wait 1"})
+    ASSERT_EQ(RunCommand(*game, line)["ok"], true) << line;
+  EXPECT_THAT(RunCommand(*game, "state")["windows"].Text(), testing::Not(testing::HasSubstr("UISetting")));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/canvas/canvases.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/core/type_name.h"
@@ -21,7 +22,9 @@ bool IsBelow(const SceneObject& object, const std::string& className) {
          (object.Parent() && IsBelow(*object.Parent(), className));
 }
 
+// A window wires its buttons a moment after it opens; a press before that would reach nobody.
 bool IsUsableControl(const SceneObject& object) {
+  if (const auto button = object.Get<Button>()) return button->IsUsable() && button->onClick.HasListeners();
   const auto control = object.Get<Control>();
   return control ? control->IsUsable() : static_cast<bool>(object.Get<ClickHandler>());
 }

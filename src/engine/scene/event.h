@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -70,6 +71,12 @@ class Event {
 
   /// Removes all that was added at run time.
   void Clear() { added.clear(); }
+
+  /// Whether a raise now would reach anyone.
+  bool HasListeners() const {
+    return !bound.empty() ||
+           std::ranges::any_of(added, [](const auto& listener) { return static_cast<bool>(listener); });
+  }
 
   /// Listeners may change the list; the change counts from the next raise.
   void Raise(Args... args) const {
