@@ -201,6 +201,47 @@ TEST_F(GameWindows, ClosingTheSettingsDoesNotUnlockALostBoard) {
   EXPECT_TRUE(BoardView::IsLocked());
 }
 
+// What locks the board while a window is open over it keeps it locked when the window closes, and no longer.
+enum class Lock { Reset, Shuffle, TwoBoxesLeaving };
+
+struct LockUnderAWindow : GameWindows, testing::WithParamInterface<std::tuple<Lock, std::string>> {
+  void Begin(Lock lock) {
+    if (lock == Lock::Reset) Press("resetBtn", 0);
+    if (lock == Lock::Shuffle) Press("hintBtn", 0);
+    if (lock != Lock::TwoBoxesLeaving) return;
+    Press("addBoxBtn", 0);
+    Tap({RED, RED, RED, BLUE, BLUE, BLUE});
+    game->WaitFor([] { return BoardView::IsLocked(); });
+  }
+};
+
+TEST_P(LockUnderAWindow, OutlastsTheWindow) {
+  const auto& [lock, window] = GetParam();
+  StartWithBoxes({RED, BLUE, GREEN});
+  DataManager::I()->AddProp(Prop::addHole, -2);
+  Begin(lock);
+  ASSERT_TRUE(BoardView::IsLocked());
+  Press(window == "UISetting" ? "settingBtn" : "addHoleBtn", 0);
+  Press(window + "/closeBtn", 0);
+  EXPECT_TRUE(BoardView::IsLocked());
+  EXPECT_TRUE(game->WaitFor([] { return !BoardView::IsLocked(); }, 2.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameWindows, LockUnderAWindow,
+                         testing::Values(std::tuple(Lock::Reset, "UISetting"),
+                                         std::tuple(Lock::Shuffle, "UIBuyProp"),
+                                         std::tuple(Lock::TwoBoxesLeaving, "UISetting"),
+                                         std::tuple(Lock::TwoBoxesLeaving, "UIBuyProp")));
+
+TEST_F(GameWindows, ABoardThatIsFreedUnderTheSettingsIsLockedUntilTheyClose) {
+  StartLosable();
+  Press("resetBtn", 0);
+  Press("settingBtn", 2.5);
+  EXPECT_TRUE(BoardView::IsLocked());
+  Press("UISetting/closeBtn", 0);
+  EXPECT_FALSE(BoardView::IsLocked());
+}
+
 TEST_F(GameWindows, NoResultOpensForALevelThatWasReplaced) {
   setup.settings["Debug"] = true;
   StartLosable();
@@ -265,6 +306,16 @@ TEST_F(GameWindows, ARefusedPropIsNotSpent) {
   EXPECT_THAT(ShownTexts(), AllOf(Shows("less than 1"), Contains("LEVEL 2")));
   for (const char* prop : {"addHoleBtn", "hintBtn", "addBoxBtn"}) game->Press(prop);
   EXPECT_FALSE(BoardView::HasLevel());
+  EXPECT_THAT(Props(), Each(2));
+}
+
+TEST_F(GameWindows, AnAddedBoxRefusedBesideAPackedOneTellsNothing) {
+  StartWithBoxes({RED, BLUE, GREEN});
+  Tap({RED, RED, RED});
+  game->Wait(0.7);
+  Press("addBoxBtn", 0.3);
+  EXPECT_THAT(ShownTexts(), Not(Contains("box not enough")));
+  EXPECT_THAT(Board().boxes, SizeIs(1));
   EXPECT_THAT(Props(), Each(2));
 }
 

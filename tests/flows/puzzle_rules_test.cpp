@@ -10,6 +10,7 @@
 #include "game/puzzle/box_controller.h"
 #include "game/puzzle/box_item.h"
 #include "game/puzzle/hole_storage_controller.h"
+#include "game/puzzle/hole_storage_item.h"
 #include "game/puzzle/level_controller.h"
 #include "game/puzzle/mask_object.h"
 #include "game/puzzle/screw_item.h"
@@ -23,6 +24,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using enum TypeColor;
 
 /// From a box's last tap until the next box is in place.
 constexpr double handOverTime = 2.5;
@@ -178,6 +180,55 @@ TEST_F(RowFilledDuringAHandOver, GoesOnWhenTheNextBoxMakesRoom) {
   EXPECT_THAT(Stored(), SizeIs(4));
 }
 
+// The box's last slot and the row's last hole are taken in one moment, long before the box is packed.
+struct RowFilledAsABoxFills {
+  const char* name;
+  bool isPair;
+  std::vector<TypeColor> stored;
+  TypeColor lastStored;
+  int losses;
+};
+
+struct RowFilledAsABoxFillsTest : PuzzleRules, testing::WithParamInterface<RowFilledAsABoxFills> {};
+
+TEST_P(RowFilledAsABoxFillsTest, WaitsForTheHandOverAndThenLosesOnlyARowStillFull) {
+  const auto& play = GetParam();
+  if (play.isPair) {
+    StartWithBoxes({RED, BLUE, GREEN, PURPLE, YEALLOW});
+    ASSERT_TRUE(Manager().UseAddBoxProp());
+    Tap({RED, RED, RED, BLUE, BLUE});
+  } else {
+    StartWithBoxes({RED, BLUE, GREEN, PURPLE});
+    Tap({RED, RED});
+  }
+  Tap(play.stored);
+  Tap({play.isPair ? BLUE : RED, play.lastStored});
+  game->Wait(1);
+  EXPECT_EQ(losses, 0);
+  game->Wait(handOverTime);
+  EXPECT_EQ(losses, play.losses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PuzzleRules, RowFilledAsABoxFillsTest,
+    testing::Values(
+        RowFilledAsABoxFills{"NextBoxMakesRoom", false, {GREEN, GREEN, GREEN, PURPLE}, BLUE, 0},
+        RowFilledAsABoxFills{"NextBoxTakesNothing", false, {GREEN, GREEN, GREEN, PURPLE}, PURPLE, 1},
+        RowFilledAsABoxFills{"PairMakesRoom", true, {PURPLE, PURPLE, YEALLOW, YEALLOW}, GREEN, 0},
+        RowFilledAsABoxFills{"PairTakesNothing", true, {PURPLE, PURPLE, YEALLOW, YEALLOW}, YEALLOW, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PuzzleRules, AHoleAddedAsTheRowFillsCountsForTheCheckAlreadyDue) {
+  StartWithBoxes({RED, BLUE, GREEN});
+  Tap({BLUE, BLUE, BLUE, GREEN, GREEN});
+  game->Press("addHoleBtn");
+  game->Wait(1.5);
+  EXPECT_EQ(losses, 0);
+  EXPECT_THAT(Board().storage, ElementsAre(BLUE, BLUE, BLUE, GREEN, GREEN, NONE));
+  EXPECT_FALSE(playtest::BoardView::IsLocked());
+  EXPECT_EQ(DataManager::I()->PropCount(Prop::addHole), 1);
+}
+
 TEST_F(PuzzleRules, AddedHolesKeepTheRowCentred) {
   StartWithBoxes({RED, BLUE});
   for (const float lastHoleX : {2.5f, 3.0f}) {
@@ -234,6 +285,32 @@ TEST_F(PuzzleRules, ALevelWhoseHolesDoNotMatchItsBoxesStaysEmpty) {
   StartWith(level);
   EXPECT_THAT(Board().screws, IsEmpty());
   EXPECT_TRUE(log.Has("the number of holes does not match the number of boxes"));
+}
+
+TEST_F(PuzzleRules, ALevelWithoutHolesStaysEmptyInTheFirstGameToo) {
+  StartWith({.boxes = {RED}}, 1);
+  EXPECT_TRUE(DataManager::I()->isFirstGame());
+  EXPECT_THAT(Board().screws, IsEmpty());
+}
+
+TEST_F(PuzzleRules, AStorageRowWithoutHolesTakesNothingUntilOneIsAdded) {
+  StartWith(BoardFor({RED, BLUE}), riggedLevel, [](SceneObject& level) {
+    auto& row = *level.GetBelow<HoleStorageController>();
+    for (const auto& hole : row._holes) hole->Object().DestroyNow();
+    row._holes.clear();
+  });
+  Tap({BLUE});
+  game->Wait(1);
+  EXPECT_EQ(losses, 0);
+  EXPECT_THAT(Board().screws, SizeIs(6));
+
+  game->Press("addHoleBtn");
+  game->Wait(0.6);
+  EXPECT_THAT(Board().storage, ElementsAre(NONE));
+  Tap({BLUE});
+  game->Wait(0.6);
+  EXPECT_THAT(Board().storage, ElementsAre(BLUE));
+  EXPECT_GT(losses, 0);
 }
 
 TEST_F(PuzzleRules, AResetSlidesInAFreshLevelAtRestAndDropsWhatTheOldOneHadPending) {

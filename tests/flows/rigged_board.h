@@ -23,11 +23,16 @@ class RiggedBoard : public FlowTest, public Referable {
     return level;
   }
 
-  void StartWith(const LevelData& level) {
-    setup.level = riggedLevel;
+  /// `alter` works on the built level. Level 1 is played as the first game.
+  void StartWith(const LevelData& level, int number = riggedLevel,
+                 const std::function<void(SceneObject&)>& alter = {}) {
+    setup.level = number;
     Start().WaitFor([] { return static_cast<bool>(GameConfig::Instance); });
-    std::const_pointer_cast<LevelConfig>(GameConfig::Instance->levelConfig)->levels[riggedLevel - 1].build =
-        [level](SceneObject& root) { content::BuildLevel(root, level); };
+    std::const_pointer_cast<LevelConfig>(GameConfig::Instance->levelConfig)->levels[number - 1].build =
+        [level, alter](SceneObject& root) {
+          content::BuildLevel(root, level);
+          if (alter) alter(root);
+        };
     Observe::OnWin.Add(this, [this] { ++wins; });
     Observe::OnLose.Add(this, [this] { ++losses; });
     game->UntilPlayable();

@@ -24,7 +24,27 @@ constexpr auto resultDelay = 1000ms;
 
 bool GameManager::IsLevelDecided() const { return decidedChange == _levelManager->LatestChange(); }
 
-void GameManager::UnlockBoard() { cantClick = IsLevelDecided(); }
+void GameManager::HoldBoard(Component& window) {
+  cantClick = true;
+  const Ref<Component> holder(window);
+  if (std::ranges::find(windowsHolding, holder) == windowsHolding.end()) windowsHolding.push_back(holder);
+}
+
+void GameManager::ReleaseBoard(Component& window) {
+  std::erase(windowsHolding, Ref<Component>(window));
+  UnlockBoard();
+}
+
+void GameManager::UnlockBoard() { cantClick = IsLevelDecided() || IsBoardBusy(); }
+
+// A window hidden without being closed holds nothing.
+bool GameManager::IsBoardBusy() const {
+  const auto isOpen = [](const Ref<Component>& window) {
+    return window && window->Object().IsActiveInHierarchy();
+  };
+  return std::ranges::any_of(windowsHolding, isOpen) || _levelManager->IsResetting() ||
+         UIGame::Instance->IsShuffling() || (_boxController && _boxController->IsPairLeaving());
+}
 
 void GameManager::OnWin() {
   Log::Info("onWin");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/async/task.h"
 #include "game/play/game_component.h"
 
@@ -28,7 +31,12 @@ class GameManager : public GameComponent {
   /// The level on the table has been won or lost, and the next has not been called for.
   bool IsLevelDecided() const;
 
-  /// For a window that gives the board back. A level that was decided meanwhile stays locked.
+  /// For a window that covers the board: it stays locked while the window is open.
+  void HoldBoard(Component& window);
+  void ReleaseBoard(Component& window);
+
+  /// For what gives the board back. It stays locked while the level is decided, a window holds it, or a
+  /// reset, a shuffle or a departure of two boxes is under way.
   void UnlockBoard();
 
   void OnWin();
@@ -56,7 +64,10 @@ class GameManager : public GameComponent {
   /// False when the level was replaced during the pause.
   Task<bool> LockAndPause();
 
+  bool IsBoardBusy() const;
+
   std::optional<int> decidedChange;
+  std::vector<Ref<Component>> windowsHolding;
   Ref<::BoxController> _boxController;
   Ref<::HoleStorageController> _holeStorageController;
 };

@@ -41,6 +41,7 @@ Routine LevelManager::SpawnLevel(int index) {
 Task<> LevelManager::DoResetAni() {
   if (!_objLevel) co_return;
   const int change = ++latestChange;
+  resetChange = change;
   SetBoardLocked(true);
   _objLevel->Get<LevelController>()->GiveUp();
   Slide(_objLevel, offstage.x);
@@ -55,7 +56,9 @@ Task<> LevelManager::DoResetAni() {
   _objLevel->SetLocalPosition(offstage);
   Slide(_objLevel, 0);
   co_await Delay(slideTime);
-  if (change == latestChange) SetBoardLocked(false);
+  if (change != latestChange) co_return;
+  resetChange.reset();
+  SetBoardLocked(false);
 }
 
 void LevelManager::OnStart() {
@@ -68,6 +71,10 @@ void LevelManager::InstantiateSavedLevel() {
 }
 
 void LevelManager::SetBoardLocked(bool locked) {
-  Gm()->cantClick = locked;
+  if (locked) {
+    Gm()->cantClick = true;
+  } else {
+    Gm()->UnlockBoard();
+  }
   for (int prop = 0; prop < Prop::count; ++prop) UIGame::Instance->RefreshPropState(prop, !locked);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/async/task.h"
 #include "game/play/game_component.h"
@@ -28,6 +29,8 @@ class LevelManager : public GameComponent {
 
   /// Slides the level out and a fresh one in.
   Task<> DoResetAni();
+  /// From the press until the fresh level is in place.
+  bool IsResetting() const { return resetChange == latestChange; }
   void ResetCurLevel() { DoResetAni(); }
 
  protected:
@@ -40,4 +43,5 @@ class LevelManager : public GameComponent {
   Ref<SceneObject> _objLevel;
   std::shared_ptr<const LevelConfig> _levelConfig;
   int latestChange = 0;
+  std::optional<int> resetChange;
 };

@@ -59,7 +59,18 @@ bool BoxController::SetSecondBox() {
   Tweens::Move(_currentBox->Object(), Axis::X, pairOffset, slideTime);
   Tweens::Move(secendCurBox->Object(), Axis::X, -pairOffset, slideTime);
   secendCurBox->AutoCatchScrew();
+  // Beside a full box the pair now waits for the second box, and the row may have filled meanwhile.
+  CheckLoseAfterChange();
   return true;
+}
+
+bool BoxController::AreBoxesChanging() const {
+  const auto isDone = [](const Ref<BoxItem>& box) { return !box || box->isAlPack || box->CheckBoxFull(); };
+  return isDone(_currentBox) && isDone(secendCurBox);
+}
+
+bool BoxController::IsLastBoxOpen() const {
+  return _listBoxes.size() == 1 && _listBoxes.front() == _currentBox && !AreBoxesChanging();
 }
 
 void BoxController::CloseFullBoxes() {
@@ -90,11 +101,11 @@ Task<> BoxController::DelayToMove() {
   co_await Delay(pauseBeforePairLeaves);
 
   const auto handOver = [this] {
+    areBothLeaving = false;
     // After a reset the lock is no longer this row's to lift.
     if (IsEnabled()) Gm()->UnlockBoard();
     _currentBox->Object().DestroyNow();
     secendCurBox->Object().DestroyNow();
-    areBothLeaving = false;
     BringNextBoxForward(2);
   };
   _currentBox->NextBox(pairSlidePlaces * _spacingX, {this, handOver}, pairSlideDelay);
@@ -154,8 +165,11 @@ void BoxController::BringNextBoxForward(int places) {
   });
   for (const auto& box : _listBoxes) box->NextBox(static_cast<float>(places) * _spacingX, arrive);
   _currentBox->AutoCatchScrew();
+  CheckLoseAfterChange();
+}
 
-  // Checks that came due during the change were put off; only now is it known whether it has made room.
+// Checks that came due during the change were put off; only now is it known whether it has made room.
+void BoxController::CheckLoseAfterChange() {
   const auto storage = Gm()->HoleStorageController();
   if (storage->CheckLose()) storage->CheckLoseBy();
 }

@@ -40,6 +40,12 @@ class BoxController : public GameComponent {
   /// current one is packed.
   bool SetSecondBox();
 
+  /// Every open box is full or packed, so they are to leave: from the moment the last slot is given out.
+  bool AreBoxesChanging() const;
+
+  /// The open box is the row's last, and it is not leaving.
+  bool IsLastBoxOpen() const;
+
   /// For the end of every flight: closes the open boxes that are full, and sends them off once all are.
   void CloseFullBoxes();
 
@@ -49,6 +55,8 @@ class BoxController : public GameComponent {
   /// Both open boxes leave.
   Task<> DelayToMove();
   void MoveTwoBox() { DelayToMove(); }
+  /// The two open boxes are on their way out; after a reset no longer this row's concern.
+  bool IsPairLeaving() const { return areBothLeaving && IsEnabled(); }
 
   /// So wide that the next box waits off the screen, whatever the screen's shape.
   static float SpacingForScreen();
@@ -65,6 +73,7 @@ class BoxController : public GameComponent {
   void Respace();
   void TakeOpenBoxesOffTheRow();
   void BringNextBoxForward(int places);
+  void CheckLoseAfterChange();
 
   Ref<BoxItem> _currentBox;
 

@@ -7,7 +7,6 @@
 #include "game/play/game_play_manager.h"
 #include "game/play/observe.h"
 #include "game/puzzle/box_controller.h"
-#include "game/puzzle/box_item.h"
 #include "game/puzzle/hole_storage_item.h"
 #include "game/puzzle/screw_item.h"
 
@@ -35,25 +34,28 @@ Ref<SceneObject> HoleStorageController::GetHoleStorageEmpty(ScrewItem& screw) {
   return hole.Object();
 }
 
+// A hole that the prop has been pressed for is free already, though it comes a moment later.
 bool HoleStorageController::CheckLose() const {
-  return std::ranges::all_of(_holes, &HoleStorageItem::IsHasScrew);
+  return holesToCome == 0 && std::ranges::all_of(_holes, &HoleStorageItem::IsHasScrew);
 }
 
+// The hand-over checks again once the next box has caught what it can.
 Task<> HoleStorageController::CheckLoseBy() {
   co_await Delay(loseCheckDelay);
-  const auto boxes = Gm()->BoxController();
-  const auto isDone = [](const Ref<BoxItem>& box) { return !box || box->isAlPack; };
-  const bool boxesAreChanging = isDone(boxes->CurrentBox()) && isDone(boxes->secendCurBox);
-  if (boxesAreChanging || !CheckLose() || !IsEnabled()) co_return;
+  if (Gm()->BoxController()->AreBoxesChanging() || !CheckLose() || !IsEnabled()) co_return;
   Observe::OnLose.Raise();
   Gm()->cantClick = true;
 }
 
 Task<> HoleStorageController::AddNewHoleDoAni() {
+  ++holesToCome;
   const auto sparkle = Gpm()->addHoleParti;
-  sparkle->Object().SetPosition(_holes.back()->Object().Position() + Vec3(_spacingX, 0, 0));
+  // Where the new hole will stand.
+  sparkle->Object().SetPosition(_holes.empty() ? Object().Position()
+                                               : _holes.back()->Object().Position() + Vec3(_spacingX, 0, 0));
   sparkle->Play();
   co_await Delay(sparkleTime);
+  --holesToCome;
   AddNewHole();
 }
 

@@ -26,7 +26,7 @@ class HoleStorageController : public GameComponent {
   /// Reserves the first free hole; empty when there is none or the screw has a place already.
   Ref<SceneObject> GetHoleStorageEmpty(ScrewItem& screw);
 
-  /// Whether every hole is taken.
+  /// Whether every hole is taken, and none is on its way.
   bool CheckLose() const;
 
   /// After a moment, loses the level when the row is full and no change of boxes is under way.
@@ -44,4 +44,8 @@ class HoleStorageController : public GameComponent {
   void OnWake() override;
   void OnStart() override;
   void OnDestroy() override;
+
+ private:
+  /// Pressed for, and not yet in the row.
+  int holesToCome = 0;
 };

@@ -108,7 +108,8 @@ void LevelController::OnStart() {
   Gpm()->OnShuffle.Add(this, &LevelController::NewShuffle);
   Gpm()->OnAutoMatch.Add(this, &LevelController::AutoMatch);
   GenScrew();
-  if (Dtm()->isFirstGame()) PointGuideAt(*Gm()->HoleStorageController()->masks.at(0));
+  // A level that failed its check has no screw to point at, and maybe no hole either.
+  if (Dtm()->isFirstGame() && !screws.empty()) PointGuideAt(*Gm()->HoleStorageController()->masks.at(0));
 }
 
 void LevelController::OnDestroy() {

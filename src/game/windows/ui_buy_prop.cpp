@@ -22,7 +22,7 @@ void UIBuyProp::Init(int index) {
   pop->PopStart();
   propIndex = index;
   iconSwitch->SetIndex(index);
-  GameManager::Instance->cantClick = true;
+  GameManager::Instance->HoldBoard(*this);
   coinText->text = std::to_string(UIGame::Instance->propPrize.at(index));
   desText->text = OrvixUtils::I18n::I18N::Instance()->GetValue(descriptionKeys.at(index));
 }
@@ -36,7 +36,7 @@ Task<> UIBuyProp::WatchAd() {
 }
 
 void UIBuyProp::Close() {
-  GameManager::Instance->UnlockBoard();
+  GameManager::Instance->ReleaseBoard(*this);
   pop->PopEnd();
 }
 

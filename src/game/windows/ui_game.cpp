@@ -119,8 +119,9 @@ void UIGame::OnBtnClick(Button& btn) {
 Task<> UIGame::DoClickSettingBtn() {
   TurnSettingBtn(gearAngle);
   co_await Delay(50ms);
-  App::UIManager()->OpenWindow<UISetting>()->Init();
-  GameManager::Instance->cantClick = true;
+  const auto settings = App::UIManager()->OpenWindow<UISetting>();
+  settings->Init();
+  GameManager::Instance->HoldBoard(*settings);
 }
 
 void UIGame::TurnSettingBtn(float degrees) {
@@ -132,6 +133,7 @@ Task<> UIGame::DoHintAni() {
   const auto game = GameManager::Instance;
   const int change = game->LevelManager()->LatestChange();
   const Vec3 levelPosition = game->LevelManager()->nowLevelObj()->Position();
+  hintChange = change;
   game->cantClick = true;
   RefreshPropState(Prop::hint, false);
 
@@ -146,11 +148,16 @@ Task<> UIGame::DoHintAni() {
   hintBombParti->Play();
   co_await Delay(30ms);
   hintJumpIcon->Object().SetActive(false);
+  hintChange.reset();
 
   if (change != game->LevelManager()->LatestChange() || game->IsLevelDecided()) co_return;
   GamePlayManager::Instance->OnShuffle.Raise();
-  game->cantClick = false;
+  game->UnlockBoard();
   RefreshPropState(Prop::hint, true);
+}
+
+bool UIGame::IsShuffling() const {
+  return hintChange == GameManager::Instance->LevelManager()->LatestChange();
 }
 
 Task<> UIGame::DoPropFlyAni(int index) {
@@ -203,7 +210,8 @@ bool UIGame::UseProp(int prop) {
     App::AudioManager()->Play(E_AudioType::propAddBox);
     RefreshPropState(prop, false);
   } else {
-    ShowTip("box not enough");
+    // Refused beside a box that is about to leave, there will be a next box to add.
+    if (GameManager::Instance->BoxController()->IsLastBoxOpen()) ShowTip("box not enough");
     return false;
   }
   return true;

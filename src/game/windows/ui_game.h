@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -74,6 +75,8 @@ class UIGame : public Component {
 
   /// Ends in the shuffle, unless the level is replaced first.
   Task<> DoHintAni();
+  /// From the press until the shuffle.
+  bool IsShuffling() const;
 
   Task<> DoPropFlyAni(int index);
   void DoPropShake(int index) { DoPropFlyAni(index); }
@@ -93,4 +96,6 @@ class UIGame : public Component {
   void GoToTypedLevel();
 
   Transient<Task<>> hint;
+  /// The level change that the running hint belongs to.
+  std::optional<int> hintChange;
 };

@@ -58,7 +58,7 @@ void UISetting::Init() {
 }
 
 void UISetting::Close() {
-  GameManager::Instance->UnlockBoard();
+  GameManager::Instance->ReleaseBoard(*this);
   UIGame::Instance->TurnSettingBtn(0);
   Object().Get<UIPopAnimate>()->PopEnd();
 }
