@@ -54,6 +54,18 @@ TEST_P(MonkeyPlay, LosesNoScrewAndMeetsNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(WithEachServer, MonkeyPlay,
                          testing::Values(Server::Healthy, Server::Failing, Server::Absent));
 
+// Two taps at once and hardly a pause: a box's last slot and the row's last hole then go in one moment.
+struct HastyMonkeyPlay : OnlineTest, testing::WithParamInterface<int> {};
+
+TEST_P(HastyMonkeyPlay, LosesOnlyFairlyAndMeetsNoDeadEnd) {
+  StartAtLevel(GetParam());
+  Log::SetEnabled(false);
+  playtest::Monkey monkey(*game, playtest::Monkey::Pace::Hasty);
+  for (int action = 0; action < 1000; ++action) monkey.Act();
+}
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, HastyMonkeyPlay, testing::Values(5, 13, 30));
+
 using Endurance = FlowTest;
 
 TEST_F(Endurance, LevelAfterLevelLeavesNothingBehind) {

@@ -64,8 +64,22 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"autoplay", [](Call& call) { call.answer["result"] = NameOf(Autoplay(call.game)); }},
     {"monkey",
      [](Call& call) {
-       Monkey monkey(call.game);
-       for (int left = call.Whole(); left > 0; --left) monkey.Act();
+       const int actions = call.Whole();
+       const std::string pace = call.HasMore() ? call.Word() : "";
+       if (!pace.empty() && pace != "hasty") throw std::runtime_error("the pace is \"hasty\" or none");
+       Monkey monkey(call.game, pace.empty() ? Monkey::Pace::Plain : Monkey::Pace::Hasty);
+       const auto tell = [&] {
+         const Watchdog::Tally& tally = monkey.Tallied();
+         call.answer.Merge(
+             Json::Object({{"won", tally.won}, {"lost", tally.lost}, {"unfair", tally.unfair}}));
+       };
+       try {
+         for (int left = actions; left > 0; --left) monkey.Act();
+       } catch (const std::runtime_error&) {
+         tell();
+         throw;
+       }
+       tell();
      }},
     {"shot", [](Call& call) { call.game.Shot(call.Rest()); }},
 };
@@ -83,7 +97,9 @@ Json RunCommand(Driver& game, const std::string& line) {
   } catch (const FatalError&) {
     throw;
   } catch (const std::exception& error) {
-    return Json::Object({{"ok", false}, {"error", error.what()}});
+    // With what the command had found before it failed.
+    call.answer.Merge(Json::Object({{"ok", false}, {"error", error.what()}}));
+    return call.answer;
   }
 }
 

@@ -92,6 +92,7 @@ Driver::~Driver() {
 void Driver::Step() {
   HoldForTheOutside(frameSeconds);
   runFrame ? runFrame() : Engine::Step(frameSeconds);
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {
@@ -137,6 +138,13 @@ void Driver::Tap(Vec2 point) {
     PushPointer(kind, point);
     Step();
   }
+}
+
+void Driver::TapTogether(const std::vector<Vec2>& points) {
+  for (const Vec2 point : points) {
+    for (const Kind kind : {Kind::PointerDown, Kind::PointerUp}) PushPointer(kind, point);
+  }
+  Wait(static_cast<double>(points.size()) * frameSeconds);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {

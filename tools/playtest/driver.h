@@ -61,6 +61,10 @@ class Driver {
 
   /// Takes two frames.
   void Tap(Vec2 point);
+
+  /// All in the input of one frame, as a hasty finger gives them. The game takes one press a frame, so
+  /// this takes a frame for each.
+  void TapTogether(const std::vector<Vec2>& points);
   void Drag(Vec2 from, Vec2 to);
 
   /// Replaces the text of the reachable input field that is `index`-th from the top.
@@ -79,6 +83,9 @@ class Driver {
 
   /// When set, it runs each frame in place of the plain, undrawn `Engine::Step`.
   std::function<void()> runFrame;
+
+  /// When set, it runs after each frame, to look at what the frame has done.
+  std::function<void()> afterFrame;
 
  private:
   glm::ivec2 size;

@@ -11,7 +11,7 @@ constexpr char commandHelp[] =
     R"(Without a subcommand it reads one command a line and answers each with a line of JSON:
   wait SECONDS          until NAME [SECONDS]   press [CLASS/]NAME   press-text TEXT
   tap X Y               drag X Y X2 Y2         type INDEX TEXT      shot FILE
-  state                 pref KEY               autoplay             monkey N)";
+  state                 pref KEY               autoplay             monkey N [hasty])";
 
 void AddSetupOptions(CLI::App& commandLine, playtest::Setup& setup) {
   setup.AddStateOptions(commandLine);

@@ -33,6 +33,12 @@ const T& AnyOf(const std::vector<T>& choices, RandomStream& chance) {
 
 }  // namespace
 
+Monkey::Monkey(Driver& game, Pace pace) : game(game), pace(pace) {
+  game.afterFrame = [this] { watchdog.Look(); };
+}
+
+Monkey::~Monkey() { game.afterFrame = nullptr; }
+
 void Monkey::Act() {
   const auto anywhere = [this] { return Vec2{chance.Value(), chance.Value()} * Screen::Size(); };
   const int percent = chance.Next(100);
@@ -43,12 +49,14 @@ void Monkey::Act() {
   } else if (percent < 88) {
     TypeText();
   } else if (percent < 98) {
-    game.Tap(anywhere());
+    Tap(anywhere());
   } else {
     const Vec2 from = anywhere();
     game.Drag(from, anywhere());
   }
   Pause();
+  // What happens to the storage row behind the lose window is all the game's own doing.
+  while (watchdog.IsWatching()) game.Step();
   watchdog.Check();
 }
 
@@ -60,12 +68,12 @@ void Monkey::TapScrew() {
     return !screw.free ||
            (picksWell && std::ranges::count(board.boxes, screw.color, &BoardView::Box::color) == 0);
   });
-  if (!board.screws.empty()) return game.Tap(AnyOf(board.screws, chance).point);
+  if (!board.screws.empty()) return Tap(AnyOf(board.screws, chance).point);
   if (!picksWell) PressControl();
 }
 
 void Monkey::PressControl() {
-  if (const auto controls = ReachableControls(); !controls.empty()) game.Tap(AnyOf(controls, chance).point);
+  if (const auto control = AnyControl()) Tap(*control);
 }
 
 void Monkey::TypeText() {
@@ -77,8 +85,30 @@ void Monkey::TypeText() {
 
 // Mostly too short for any animation to end, since that is where faults hide.
 void Monkey::Pause() {
+  if (pace == Pace::Hasty) return game.Wait((1 + chance.Next(5)) * Driver::frameSeconds);
   const float longest = chance.Next(6) == 0 ? 1.5f : 0.2f;
   game.Wait(chance.Value() * longest);
+}
+
+// The second is mostly a screw, now and then a control such as a prop, and else the same point again.
+void Monkey::Tap(Vec2 point) {
+  if (pace == Pace::Plain) return game.Tap(point);
+  const int percent = chance.Next(100);
+  const auto second = percent < 70 ? AnyFreeScrew() : percent < 85 ? AnyControl() : std::nullopt;
+  game.TapTogether({point, second.value_or(point)});
+}
+
+std::optional<Vec2> Monkey::AnyFreeScrew() {
+  auto screws = BoardView::Look().screws;
+  std::erase_if(screws, [](const BoardView::Screw& screw) { return !screw.free; });
+  if (screws.empty()) return std::nullopt;
+  return AnyOf(screws, chance).point;
+}
+
+std::optional<Vec2> Monkey::AnyControl() {
+  const auto controls = ReachableControls();
+  if (controls.empty()) return std::nullopt;
+  return AnyOf(controls, chance).point;
 }
 
 }  // namespace playtest

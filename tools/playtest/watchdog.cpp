@@ -2,13 +2,19 @@
 
 #include "engine/physics/hinge_joint.h"
 #include "engine/scene/scenes.h"
+#include "game/play/game_manager.h"
+#include "game/play/level_manager.h"
+#include "game/puzzle/box_controller.h"
 #include "game/puzzle/box_item.h"
 #include "game/puzzle/hole_box.h"
+#include "game/puzzle/hole_storage_controller.h"
 #include "game/puzzle/hole_storage_item.h"
 #include "game/puzzle/level_controller.h"
 #include "game/puzzle/screw_item.h"
+#include "game/windows/ui_lose.h"
 #include "playtest/board_view.h"
 #include "playtest/screen_view.h"
+#include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
 namespace playtest {
@@ -17,6 +23,22 @@ namespace {
 // Far longer than a run of resets, and than the longest wait for a server.
 constexpr double longestLock = 40;
 constexpr double longestWithoutControls = 90;
+
+/// A loss is watched until the lose window has been up this long, or at the most for the second limit.
+constexpr double watchWithWindowUp = 1;
+constexpr double longestWatch = 4;
+
+/// Well beyond the pause of a lose check.
+constexpr double longestFullRowGoingOn = 2;
+
+bool IsFree(const Ref<HoleStorageItem>& hole) { return !hole->IsHasScrew(); }
+
+/// Only when a box change is under way may a level go on with its storage row full.
+bool AreBoxesChanging() {
+  return std::ranges::all_of(BoardView::OpenBoxes(), [](const BoardView::Box& box) {
+    return box.packed || box.filled == BoxItem::slotCount;
+  });
+}
 
 void Demand(bool holds, const char* fault) {
   if (!holds) throw std::runtime_error(fault);
@@ -50,7 +72,55 @@ void CheckScrews() {
 
 }  // namespace
 
+Watchdog::Watchdog() {
+  if (BoardView::HasLevel() && GameManager::Instance->IsLevelDecided())
+    decidedChange = GameManager::Instance->LevelManager()->LatestChange();
+}
+
+void Watchdog::Look() {
+  const auto game = GameManager::Instance;
+  const bool isDecided = BoardView::HasLevel() && game->IsLevelDecided();
+  if (isDecided && decidedChange != game->LevelManager()->LatestChange()) {
+    decidedChange = game->LevelManager()->LatestChange();
+    if (game->BoxController()->_listBoxes.empty()) {
+      ++tally.won;
+    } else {
+      watch = Watch{.since = Clock::Now()};
+    }
+  }
+  if (watch) Follow(*watch);
+  if (watch &&
+      (!isDecided || (watch->windowSince && Clock::Now() - *watch->windowSince >= watchWithWindowUp) ||
+       Clock::Now() - watch->since >= longestWatch)) {
+    ++(watch->holeCameFree ? tally.unfair : tally.lost);
+    if (watch->holeCameFree) fault = "a storage hole came free while the lose window was up";
+    watch.reset();
+  }
+  LookAtTheRow();
+}
+
+void Watchdog::Follow(Watch& loss) {
+  if (!BoardView::HasLevel()) return;
+  const auto& holes = GameManager::Instance->HoleStorageController()->Holes();
+  loss.holeCameFree |= std::ranges::any_of(holes, IsFree);
+  if (!loss.windowSince && UIManager::Instance->IsWindowOpen<UILose>()) loss.windowSince = Clock::Now();
+}
+
+void Watchdog::LookAtTheRow() {
+  const bool isFullAndGoingOn = [] {
+    if (!BoardView::HasLevel() || GameManager::Instance->IsLevelDecided()) return false;
+    const auto row = GameManager::Instance->HoleStorageController();
+    return row->IsEnabled() && !row->Holes().empty() && std::ranges::none_of(row->Holes(), IsFree) &&
+           !AreBoxesChanging();
+  }();
+  if (!isFullAndGoingOn) return fullSince.reset();
+  if (!fullSince) fullSince = Clock::Now();
+  if (Clock::Now() - *fullSince >= longestFullRowGoingOn)
+    fault = "the storage row is full, and the level goes on";
+}
+
 void Watchdog::Check() {
+  if (fault) throw std::runtime_error(*std::exchange(fault, std::nullopt));
   CheckScrews();
   const bool hasWindowToClose = Scenes::FindFirst<UIPopAnimate>() || FindControl("ClickMask");
   if (!BoardView::IsLocked() || hasWindowToClose) lastUnlocked = Clock::Now();
