@@ -2,11 +2,12 @@
 
 #include <ctime>
 
+#include "foundation/tools/time_ctrl.h"
+
 std::int64_t OrvixUtils::TimeStamp::Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return std::chrono::round<std::chrono::milliseconds>(now.time_since_epoch()).count() +
-         local.tm_gmtoff * MillisecondPerSecond;
+  return UnixMilliseconds(now) + local.tm_gmtoff * MillisecondPerSecond;
 }
