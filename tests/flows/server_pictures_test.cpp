@@ -1,4 +1,5 @@
 #include <latch>
+#include <memory>
 
 #include "engine/async/background.h"
 #include "engine/web/web.h"
@@ -12,18 +13,19 @@ namespace {
 /// that arrive meanwhile wait there to be read.
 class HeldDecoding {
  public:
-  HeldDecoding() : task(Background::Run<int>([this] { return gate.wait(), 0; })) {}
+  HeldDecoding() : task(Background::Run<int>([gate = gate] { return gate->wait(), 0; })) {}
   HeldDecoding(const HeldDecoding&) = delete;
   HeldDecoding& operator=(const HeldDecoding&) = delete;
   ~HeldDecoding() { Release(); }
 
   void Release() {
-    if (!released) gate.count_down();
+    if (!released) gate->count_down();
     released = true;
   }
 
  private:
-  std::latch gate{1};
+  // Shared with the decoding thread, which may still be leaving its wait once the holder is gone.
+  std::shared_ptr<std::latch> gate = std::make_shared<std::latch>(1);
   bool released = false;
   Task<int> task;
 };
