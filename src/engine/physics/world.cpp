@@ -25,6 +25,11 @@ constexpr float touchingDistance = 0.01f;
 constexpr float restingSpeed = 0.03f;
 constexpr float restingSpin = 0.03f;
 
+// Far below a pixel; the pose drawn never strays further from the one that physics holds.
+constexpr float unseenShift = 1e-4f;
+/// Half the angle in radians, as quaternions measure it.
+constexpr float unseenTurn = 5e-5f;
+
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
@@ -122,11 +127,18 @@ struct Body {
     }
   }
 
+  /// Leaves the host where it is while physics has moved it by less than anyone could see since it was last
+  /// put there: a body at rest keeps still while another in its island still settles, and is drawn again
+  /// only once it really moves.
   void MoveHost() {
     const btTransform& transform = solid->getWorldTransform();
-    const btQuaternion rotation = transform.getRotation();
-    host->SetPosition(FromBullet(transform.getOrigin()));
-    host->SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
+    const btQuaternion turn = transform.getRotation();
+    const Pose now{FromBullet(transform.getOrigin()), {turn.w(), turn.x(), turn.y(), turn.z()}};
+    const float turned =
+        std::min(glm::length(now.rotation - pose.rotation), glm::length(now.rotation + pose.rotation));
+    if (glm::distance(now.position, pose.position) < unseenShift && turned < unseenTurn) return;
+    host->SetPosition(now.position);
+    host->SetRotation(now.rotation);
     pose = Pose::Of(*host);
   }
 };

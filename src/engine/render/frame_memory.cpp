@@ -1,40 +1,144 @@
 #include "engine/render/frame_memory.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <numeric>
+#include <span>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
+/// Smoothing and texture filtering reach a little past the exact outline.
+constexpr float marginPixels = 2;
+
 int RevisionOf(const std::shared_ptr<Texture>& texture) { return texture ? texture->revision : 0; }
 
-/// Bit for bit, which is what the driver would be given: plain numbers with no gaps between them.
+/// Bit for bit, which is what the driver is given: plain numbers with no gaps between them.
+template <class T>
+int CompareBytes(const T& a, const T& b) {
+  static_assert(std::is_standard_layout_v<T> && sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T));
+}
+
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-  static_assert(std::is_standard_layout_v<T> && sizeof(T) % sizeof(float) == 0);
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+  return a.size() == b.size() &&
+         std::ranges::equal(a, b, [](const T& x, const T& y) { return CompareBytes(x, y) == 0; });
 }
 
 bool SameArea(const Letterbox& a, const Letterbox& b) {
   return a.windowSize == b.windowSize && a.corner == b.corner && a.size == b.size;
 }
 
-}  // namespace
+/// Gathers the screen pixels that instances cover.
+class Damage {
+ public:
+  Damage(const Mat4& worldToClip, Vec2 size) : worldToClip(worldToClip), size(size) {}
 
-bool FrameMemory::IsNewWorld(const World& now) const {
-  if (!world || world->background != now.background || world->worldToClip != now.worldToClip ||
-      world->batches.size() != now.batches.size()) {
-    return true;
-  }
-  for (std::size_t i = 0; i < now.batches.size(); ++i) {
-    const Batch& kept = world->batches[i];
-    const WorldList::Batch& batch = now.batches[i];
-    if (kept.mesh != batch.mesh || kept.material != *batch.material ||
-        kept.textureRevision != RevisionOf(batch.material->texture) ||
-        !SameBytes(kept.instances, batch.instances)) {
-      return true;
+  void Add(const WorldList::Instance& instance, float reach) {
+    const Vec3 origin(instance.toWorld[3]);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 way(corner & 1 ? reach : -reach, corner & 2 ? reach : -reach, corner & 4 ? reach : -reach);
+      const Vec4 clip = worldToClip * Vec4(origin + way, 1);
+      // Behind the eye of a camera with perspective, a point has no place on the screen.
+      if (clip.w <= 0) return AddAll();
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * size / 2.0f;
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
     }
   }
-  return false;
+
+  void Add(std::span<const WorldList::Instance> instances, std::span<const float> reaches) {
+    for (std::size_t i = 0; i < instances.size(); ++i) Add(instances[i], reaches[i]);
+  }
+
+  void AddAll() {
+    low = {};
+    high = size;
+  }
+
+  /// Those that are not in both, one for one. In a blended batch the order of drawing counts too.
+  void AddDifferences(const WorldList::Batch& now, const std::vector<WorldList::Instance>& before,
+                      const std::vector<float>& reachesBefore) {
+    if (now.instances.size() != before.size()) {
+      Add(now.instances, now.reaches);
+      Add(before, reachesBefore);
+      return;
+    }
+    if (now.material->IsBlended()) {
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        if (CompareBytes(now.instances[i], before[i]) == 0) continue;
+        Add(now.instances[i], now.reaches[i]);
+        Add(before[i], reachesBefore[i]);
+      }
+      return;
+    }
+    // The depth buffer sorts solid surfaces out, so only which instances there are counts.
+    const auto order = [](const std::vector<WorldList::Instance>& instances) {
+      std::vector<std::size_t> sorted(instances.size());
+      std::iota(sorted.begin(), sorted.end(), 0);
+      std::ranges::sort(
+          sorted, [&](std::size_t a, std::size_t b) { return CompareBytes(instances[a], instances[b]) < 0; });
+      return sorted;
+    };
+    const std::vector<std::size_t> nowOrder = order(now.instances), beforeOrder = order(before);
+    for (std::size_t i = 0, j = 0; i < nowOrder.size() || j < beforeOrder.size();) {
+      const int side = i == nowOrder.size() ? 1
+                       : j == beforeOrder.size()
+                           ? -1
+                           : CompareBytes(now.instances[nowOrder[i]], before[beforeOrder[j]]);
+      if (side < 0) Add(now.instances[nowOrder[i]], now.reaches[nowOrder[i]]);
+      if (side > 0) Add(before[beforeOrder[j]], reachesBefore[beforeOrder[j]]);
+      if (side <= 0) ++i;
+      if (side >= 0) ++j;
+    }
+  }
+
+  Rect Area() const {
+    if (low.x > high.x) return {};
+    return Rect{glm::floor(low) - marginPixels, glm::ceil(high) + marginPixels}.Intersection({{0, 0}, size});
+  }
+
+ private:
+  Mat4 worldToClip;
+  Vec2 size;
+  Vec2 low{std::numeric_limits<float>::infinity()};
+  Vec2 high{-std::numeric_limits<float>::infinity()};
+};
+
+}  // namespace
+
+Rect FrameMemory::ChangedPart(const World& now, Vec2 size) const {
+  if (!world || world->background != now.background || world->worldToClip != now.worldToClip) {
+    return {{0, 0}, size};
+  }
+  Damage damage(now.worldToClip, size);
+  std::vector<bool> isMatched(world->batches.size());
+  std::size_t lastBlended = 0;
+  for (const WorldList::Batch& batch : now.batches) {
+    std::size_t k = 0;
+    for (; k < world->batches.size(); ++k) {
+      const Batch& kept = world->batches[k];
+      if (!isMatched[k] && kept.mesh == batch.mesh && kept.material == *batch.material &&
+          kept.textureRevision == RevisionOf(batch.material->texture)) {
+        break;
+      }
+    }
+    if (k == world->batches.size()) {
+      damage.Add(batch.instances, batch.reaches);
+      continue;
+    }
+    isMatched[k] = true;
+    // Blended batches that swap places paint over each other the other way round, wherever they meet.
+    if (batch.material->IsBlended() && std::exchange(lastBlended, k) > k) damage.AddAll();
+    damage.AddDifferences(batch, world->batches[k].instances, world->batches[k].reaches);
+  }
+  for (std::size_t k = 0; k < world->batches.size(); ++k) {
+    if (!isMatched[k]) damage.Add(world->batches[k].instances, world->batches[k].reaches);
+  }
+  return damage.Area();
 }
 
 bool FrameMemory::IsNewOverlay(const DrawList& now, const Letterbox& area) const {
@@ -59,7 +163,7 @@ void FrameMemory::KeepWorld(const World& now) {
   kept.batches.reserve(now.batches.size());
   for (const WorldList::Batch& batch : now.batches) {
     kept.batches.push_back(
-        {batch.mesh, *batch.material, RevisionOf(batch.material->texture), batch.instances});
+        {batch.mesh, *batch.material, RevisionOf(batch.material->texture), batch.instances, batch.reaches});
   }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/world_list.h"
 
-/// What the last picture was made of, so that a frame which would draw the same can leave it standing.
+/// What the last picture was made of, so that a frame can draw again only where it differs from it.
 /// Values are kept, not only addresses: a material or a texture that changes in place counts as a change.
 class FrameMemory {
  public:
@@ -18,14 +18,17 @@ class FrameMemory {
     std::vector<WorldList::Batch> batches;
   };
 
-  /// True when it differs from what was kept last, or when nothing was.
-  bool IsNewWorld(const World& world) const;
+  /// The pixels of a picture of `size` in which `world` may differ from what was kept last: all of them when
+  /// nothing was kept or the view changed, none when the same would be drawn. Whole pixels, with a margin
+  /// for smoothed edges.
+  Rect ChangedPart(const World& world, Vec2 size) const;
+  /// True when the overlay differs from what was kept last, or when nothing was.
   bool IsNewOverlay(const DrawList& overlay, const Letterbox& area) const;
 
   void KeepWorld(const World& world);
   void KeepOverlay(const DrawList& overlay, const Letterbox& area);
 
-  /// Makes the next frame new, whatever it shows.
+  /// Makes the next frame new all over, whatever it shows.
   void Forget();
 
  private:
@@ -34,6 +37,7 @@ class FrameMemory {
     Material material;
     int textureRevision = 0;
     std::vector<WorldList::Instance> instances;
+    std::vector<float> reaches;
   };
 
   struct KeptWorld {

@@ -28,15 +28,16 @@ bool Renderer::Draw(const DrawList& overlay) {
     memory.Forget();
   }
   const FrameMemory::World world = WhatTheCameraSees();
-  const bool isNewWorld = memory.IsNewWorld(world);
+  const Rect changed = memory.ChangedPart(world, area.size);
+  const bool isNewWorld = !changed.IsEmpty();
   if (!isNewWorld && !memory.IsNewOverlay(overlay, area)) {
     counts.drawn = Drawn::nothing;
     return false;
   }
 
-  if (isNewWorld) DrawWorld(world);
+  if (isNewWorld) DrawWorld(world, changed);
   counts = worldCounts;
-  counts.drawn = isNewWorld ? Drawn::everything : Drawn::overlay;
+  counts.drawn = isNewWorld ? Drawn::world : Drawn::overlay;
   target->BeginOverlay();
   device->DrawOverlay(overlay, area.size);
   for (const DrawList::Batch& batch : overlay.batches) {
@@ -52,15 +53,15 @@ bool Renderer::Draw(const DrawList& overlay) {
   return true;
 }
 
-void Renderer::DrawWorld(const FrameMemory::World& world) {
+void Renderer::DrawWorld(const FrameMemory::World& world, const Rect& part) {
   worldCounts = {};
-  target->BeginWorld(world.background);
+  target->BeginWorld(world.background, part);
   device->DrawWorld(world.batches, world.worldToClip);
   for (const WorldList::Batch& batch : world.batches) {
     worldCounts.triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
     ++worldCounts.drawCalls;
   }
-  target->EndWorld();
+  target->EndWorld(part);
   memory.KeepWorld(world);
 }
 

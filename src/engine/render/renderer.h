@@ -14,8 +14,8 @@ class FrameTarget;
 /// Draws frames into a window, which must outlive it. Nothing else in the game needs a graphics context.
 class Renderer {
  public:
-  /// How much of the last frame had to be drawn.
-  enum class Drawn { nothing, overlay, everything };
+  /// What the last frame had to draw: `world` is the part of it that changed, and the overlay.
+  enum class Drawn { nothing, overlay, world };
 
   /// Of the picture as it stands, whatever the last frame had to draw of it.
   struct Counts {
@@ -30,8 +30,8 @@ class Renderer {
   ~Renderer();
 
   /// Draws what the main camera sees, and the overlay on top. Only what changed since the last call is
-  /// drawn again: the world's picture stands while nothing in it moved or changed. False when nothing did at
-  /// all, and the window still shows this frame; else `Window::Present` then shows it.
+  /// drawn again: the world's picture stands where nothing in it moved or changed. False when nothing did
+  /// at all, and the window still shows this frame; else `Window::Present` then shows it.
   bool Draw(const DrawList& overlay);
 
   /// Makes the next `Draw` draw everything: the window lost what it showed.
@@ -43,7 +43,7 @@ class Renderer {
   const Counts& LastFrame() const { return counts; }
 
  private:
-  void DrawWorld(const FrameMemory::World& world);
+  void DrawWorld(const FrameMemory::World& world, const Rect& part);
 
   const Window& window;
   std::unique_ptr<gl::Device> device;

@@ -21,8 +21,9 @@ void WorldList::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Mat
                     const Instance& instance, float overhang) {
   if (!mesh || !material || !material->shader) return;
   const Vec4 origin = instance.toWorld[3];
-  if (!IsInView(origin, (mesh->Radius() + overhang) * LargestScale(instance.toWorld))) return;
-  items.push_back({mesh, material, instance, (worldToClip * origin).z});
+  const float reach = (mesh->Radius() + overhang) * LargestScale(instance.toWorld);
+  if (!IsInView(origin, reach)) return;
+  items.push_back({mesh, material, instance, reach, (worldToClip * origin).z});
 }
 
 std::vector<WorldList::Batch> WorldList::Batches() const {
@@ -43,6 +44,7 @@ std::vector<WorldList::Batch> WorldList::Batches() const {
     });
     if (batch == batches.end()) batch = batches.insert(batch, {item->mesh, item->material});
     batch->instances.push_back(item->instance);
+    batch->reaches.push_back(item->reach);
   }
   return batches;
 }

@@ -22,6 +22,8 @@ class WorldList {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::vector<Instance> instances;
+    /// How far each instance may reach from its origin, in world units.
+    std::vector<float> reaches;
   };
 
   explicit WorldList(const Mat4& worldToClip);
@@ -39,6 +41,7 @@ class WorldList {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     Instance instance;
+    float reach = 0;
     float depth = 0;
   };
 

@@ -66,6 +66,21 @@ TEST_F(Hinges, ASwingComesToRestAndTheBarThenKeepsStillToTheBit) {
   }
 }
 
+TEST_F(Hinges, ABarAtRestKeepsStillWhileOneHingedToItSwings) {
+  // Hinged at the bar's middle by its left end, and kept out of the bar's way.
+  SceneObject& arm = Block(board, {1.5f, 0, 0}, {3, 0.5f, 0.5f}, 5);
+  MakeDynamic(arm).collidesWith = MaskOf(5);
+  bar.Add<HingeJoint>().Connect(arm.Get<RigidBody>());
+  RunFor(0.5);
+  const Vec3 position = bar.Position();
+  const Quat rotation = bar.Rotation();
+  const Vec3 armPosition = arm.Position();
+  RunFor(0.5);
+  EXPECT_GT(glm::distance(arm.Position(), armPosition), 0.1f);
+  EXPECT_EQ(bar.Position(), position);
+  EXPECT_EQ(bar.Rotation(), rotation);
+}
+
 TEST_F(Hinges, ABarStaysAtRestWhileItsParentIsTweened) {
   RunFor(3);
   Tweens::Move(board, Axis::X, -20, 1).Eased(Ease::InOutBack);

@@ -183,14 +183,15 @@ TEST_F(RendererTest, DrawsAgainWhatChangedAtOnceAndNothingWhenNothingDid) {
       {"a tween moves the square",
        [&] { Tweens::Move(square.Object(), Axis::X, 2, 1.0f / 60); },
        {},
-       Drawn::everything,
+       Drawn::world,
        {2, 0},
        red},
       {"where it was", [] {}, {}, Drawn::nothing, {-2, 0}, black},
+      {"the sprite beside its way", [] {}, {}, Drawn::nothing, {4, 4.2f}, red},
       {"its material is tinted",
        [&] { square.OwnMaterial().color = Color::Hex(0x808080); },
        {},
-       Drawn::everything,
+       Drawn::world,
        {2, 0},
        0x800000},
       {"a texture is painted over",
@@ -199,13 +200,13 @@ TEST_F(RendererTest, DrawsAgainWhatChangedAtOnceAndNothingWhenNothingDid) {
          texture->Touch();
        },
        {},
-       Drawn::everything,
+       Drawn::world,
        {4, 4.2f},
        blue},
       {"the overlay alone", [] {}, leftHalf, Drawn::overlay, {-4, 0}, green},
       {"the world beside it", [] {}, leftHalf, Drawn::nothing, {2, 0}, 0x800000},
       {"the world under it again", [] {}, {}, Drawn::overlay, {-4, 0}, black},
-      {"the window lost its picture", [&] { renderer.Forget(); }, {}, Drawn::everything, {2, 0}, 0x800000},
+      {"the window lost its picture", [&] { renderer.Forget(); }, {}, Drawn::world, {2, 0}, 0x800000},
   };
   for (const auto& c : cases) {
     c.change();

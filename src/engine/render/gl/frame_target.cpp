@@ -23,18 +23,21 @@ FrameTarget::FrameTarget(glm::ivec2 size) : size(size) {
   Attach(flat, flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
 
-void FrameTarget::BeginWorld(Color background) const {
+void FrameTarget::BeginWorld(Color background, const Rect& part) const {
   glBindFramebuffer(GL_FRAMEBUFFER, world);
   glViewport(0, 0, size.x, size.y);
-  glDisable(GL_SCISSOR_TEST);
+  // The driver's cost goes with the pixels it touches, and a screw on its way touches few.
+  const glm::ivec2 low(part.min), high(part.max);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FrameTarget::EndWorld() const { Copy(world, still, {}); }
+void FrameTarget::EndWorld(const Rect& part) const { Copy(world, still, {}, part); }
 
-void FrameTarget::BeginOverlay() const { Copy(still, flat, {}); }
+void FrameTarget::BeginOverlay() const { Copy(still, flat, {}, Whole()); }
 
 void FrameTarget::Show(const Letterbox& area) const {
   glDisable(GL_SCISSOR_TEST);
@@ -43,7 +46,7 @@ void FrameTarget::Show(const Letterbox& area) const {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  Copy(flat, windowFrame, area.corner);
+  Copy(flat, windowFrame, area.corner, Whole());
 }
 
 Texture FrameTarget::Read() const {
@@ -70,13 +73,14 @@ void FrameTarget::Attach(const Handle& frame, const Handle& store, unsigned role
   }
 }
 
-void FrameTarget::Copy(unsigned from, unsigned to, glm::ivec2 corner) const {
-  // The overlay's last clip would cut the copy short.
+void FrameTarget::Copy(unsigned from, unsigned to, glm::ivec2 corner, const Rect& part) const {
+  // A clip left behind would cut the copy short.
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const glm::ivec2 low(part.min), high(part.max);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, corner.x + low.x, corner.y + low.y, corner.x + high.x,
+                    corner.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace gl

@@ -17,9 +17,10 @@ class FrameTarget {
 
   glm::ivec2 Size() const { return size; }
 
-  void BeginWorld(Color background) const;
+  /// Drawing of the world goes to `part` alone, in pixels; the rest of its last picture stands.
+  void BeginWorld(Color background, const Rect& part) const;
   /// Keeps what was drawn since `BeginWorld` as the world's picture.
-  void EndWorld() const;
+  void EndWorld(const Rect& part) const;
   /// Starts the overlay over the world's last picture.
   void BeginOverlay() const;
 
@@ -30,7 +31,8 @@ class FrameTarget {
 
  private:
   void Attach(const Handle& frame, const Handle& store, unsigned role, unsigned format, int samples) const;
-  void Copy(unsigned from, unsigned to, glm::ivec2 corner) const;
+  void Copy(unsigned from, unsigned to, glm::ivec2 corner, const Rect& part) const;
+  Rect Whole() const { return {{0, 0}, size}; }
 
   glm::ivec2 size;
   Handle world{Handle::Kind::Framebuffer};
