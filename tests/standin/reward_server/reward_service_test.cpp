@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "sdk/client/http_request.h"
+#include "sdk/config/date_time_extend.h"
 #include "sdk/record/os_data_manager.h"
 #include "support/network.h"
 #include "support/server/client_setup.h"
@@ -183,8 +184,10 @@ TEST_F(StandInServer, ARewardSentAgainIsAnsweredFromWhatItPaid) {
 
 TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
   constexpr int day = 24 * 3600, minute = 60;
-  // How far the server's clock has moved from the device's.
-  int moved = 0, paid = 0;
+  // How far the server's clock stands from the device's: not nothing, late in the day.
+  int moved = static_cast<int>((server.NowMilliseconds() - DateTimeExtend::UnixMilliseconds()) / 1000);
+  int paid = 0;
+  const int start = moved;
   for (const auto& [offset, isGood] : {std::pair{day - minute, true},
                                        {day + minute, false},
                                        {-day + minute, true},
@@ -194,7 +197,7 @@ TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
     EXPECT_EQ(answer.code, isGood ? "2000" : "4003") << offset;
     if (isGood) paid += std::stoi(answer.data.value().rewardCoin);
   }
-  server.PassSeconds(-moved);
+  server.PassSeconds(start - moved);
   EXPECT_EQ(Coins(), paid);
 }
 

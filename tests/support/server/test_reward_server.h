@@ -66,6 +66,7 @@ class TestRewardServer {
   /// The server's clock stands at the time it was made, near enough to the client's for its stamps to be
   /// taken, and moves only by this.
   void PassSeconds(int seconds) { now += std::int64_t{seconds} * 1000; }
+  std::int64_t NowMilliseconds() const { return now; }
 
   /// Starts afresh on the same ledger and port. Only while no request is under way.
   void Restart();
