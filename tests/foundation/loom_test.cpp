@@ -139,6 +139,8 @@ std::atomic<bool> released, finished;
 }
 
 TEST(LoomThreads, NoPooledThreadOutlivesTheProcess) {
+  // Started afresh rather than forked, since other tests of the same run may have left threads.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ExitWhileAnActionWaits(), testing::ExitedWithCode(0), "^$");
 }
 
