@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// Smoothing and texture filtering reach a little past the exact outline.
 constexpr float marginPixels = 2;
+/// Each part costs the driver another pass over all that is in view.
+constexpr std::size_t mostParts = 4;
 
 int RevisionOf(const std::shared_ptr<Texture>& texture) { return texture ? texture->revision : 0; }
 
@@ -39,6 +42,7 @@ class Damage {
 
   void Add(const WorldList::Instance& instance, float reach) {
     const Vec3 origin(instance.toWorld[3]);
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 way(corner & 1 ? reach : -reach, corner & 2 ? reach : -reach, corner & 4 ? reach : -reach);
       const Vec4 clip = worldToClip * Vec4(origin + way, 1);
@@ -48,16 +52,14 @@ class Damage {
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
     }
+    Add(Rect{glm::floor(low) - marginPixels, glm::ceil(high) + marginPixels}.Intersection(Whole()));
   }
 
   void Add(std::span<const WorldList::Instance> instances, std::span<const float> reaches) {
     for (std::size_t i = 0; i < instances.size(); ++i) Add(instances[i], reaches[i]);
   }
 
-  void AddAll() {
-    low = {};
-    high = size;
-  }
+  void AddAll() { parts = {Whole()}; }
 
   /// Those that are not in both, one for one. In a blended batch the order of drawing counts too.
   void AddDifferences(const WorldList::Batch& now, const std::vector<WorldList::Instance>& before,
@@ -96,23 +98,53 @@ class Damage {
     }
   }
 
-  Rect Area() const {
-    if (low.x > high.x) return {};
-    return Rect{glm::floor(low) - marginPixels, glm::ceil(high) + marginPixels}.Intersection({{0, 0}, size});
-  }
+  std::vector<Rect> Parts() const { return parts; }
 
  private:
+  static float AreaOf(const Rect& part) { return part.IsEmpty() ? 0 : part.Width() * part.Height(); }
+  static Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+  static bool Meet(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+  Rect Whole() const { return {{0, 0}, size}; }
+
+  /// Parts that meet become one, and so do the two that grow least by it while there are too many.
+  void Add(Rect part) {
+    if (part.IsEmpty()) return;
+    for (auto other = parts.begin(); other != parts.end();) {
+      if (!Meet(*other, part)) {
+        ++other;
+        continue;
+      }
+      part = Union(part, *other);
+      parts.erase(other);
+      other = parts.begin();
+    }
+    parts.push_back(part);
+    if (parts.size() <= mostParts) return;
+    std::size_t a = 0, b = 1;
+    float leastGrowth = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const float growth = AreaOf(Union(parts[i], parts[j])) - AreaOf(parts[i]) - AreaOf(parts[j]);
+        if (growth < leastGrowth) std::tie(leastGrowth, a, b) = std::tuple(growth, i, j);
+      }
+    }
+    const Rect merged = Union(parts[a], parts[b]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(a));
+    Add(merged);
+  }
+
   Mat4 worldToClip;
   Vec2 size;
-  Vec2 low{std::numeric_limits<float>::infinity()};
-  Vec2 high{-std::numeric_limits<float>::infinity()};
+  std::vector<Rect> parts;
 };
 
 }  // namespace
 
-Rect FrameMemory::ChangedPart(const World& now, Vec2 size) const {
+std::vector<Rect> FrameMemory::ChangedParts(const World& now, Vec2 size) const {
   if (!world || world->background != now.background || world->worldToClip != now.worldToClip) {
-    return {{0, 0}, size};
+    return {{{0, 0}, size}};
   }
   Damage damage(now.worldToClip, size);
   std::vector<bool> isMatched(world->batches.size());
@@ -138,7 +170,7 @@ Rect FrameMemory::ChangedPart(const World& now, Vec2 size) const {
   for (std::size_t k = 0; k < world->batches.size(); ++k) {
     if (!isMatched[k]) damage.Add(world->batches[k].instances, world->batches[k].reaches);
   }
-  return damage.Area();
+  return damage.Parts();
 }
 
 bool FrameMemory::IsNewOverlay(const DrawList& now, const Letterbox& area) const {

@@ -18,10 +18,10 @@ class FrameMemory {
     std::vector<WorldList::Batch> batches;
   };
 
-  /// The pixels of a picture of `size` in which `world` may differ from what was kept last: all of them when
-  /// nothing was kept or the view changed, none when the same would be drawn. Whole pixels, with a margin
-  /// for smoothed edges.
-  Rect ChangedPart(const World& world, Vec2 size) const;
+  /// A few rectangles of a picture of `size` that hold every pixel in which `world` may differ from what was
+  /// kept last: the whole picture when nothing was kept or the view changed, none when the same would be
+  /// drawn. They do not overlap, lie on whole pixels and leave a margin for smoothed edges.
+  std::vector<Rect> ChangedParts(const World& world, Vec2 size) const;
   /// True when the overlay differs from what was kept last, or when nothing was.
   bool IsNewOverlay(const DrawList& overlay, const Letterbox& area) const;
 

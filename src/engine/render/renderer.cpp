@@ -28,8 +28,8 @@ bool Renderer::Draw(const DrawList& overlay) {
     memory.Forget();
   }
   const FrameMemory::World world = WhatTheCameraSees();
-  const Rect changed = memory.ChangedPart(world, area.size);
-  const bool isNewWorld = !changed.IsEmpty();
+  const std::vector<Rect> changed = memory.ChangedParts(world, area.size);
+  const bool isNewWorld = !changed.empty();
   if (!isNewWorld && !memory.IsNewOverlay(overlay, area)) {
     counts.drawn = Drawn::nothing;
     return false;
@@ -53,15 +53,17 @@ bool Renderer::Draw(const DrawList& overlay) {
   return true;
 }
 
-void Renderer::DrawWorld(const FrameMemory::World& world, const Rect& part) {
+void Renderer::DrawWorld(const FrameMemory::World& world, const std::vector<Rect>& parts) {
+  for (const Rect& part : parts) {
+    target->BeginWorld(world.background, part);
+    device->DrawWorld(world.batches, world.worldToClip);
+    target->EndWorld(part);
+  }
   worldCounts = {};
-  target->BeginWorld(world.background, part);
-  device->DrawWorld(world.batches, world.worldToClip);
   for (const WorldList::Batch& batch : world.batches) {
     worldCounts.triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
     ++worldCounts.drawCalls;
   }
-  target->EndWorld(part);
   memory.KeepWorld(world);
 }
 

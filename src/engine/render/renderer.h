@@ -43,7 +43,7 @@ class Renderer {
   const Counts& LastFrame() const { return counts; }
 
  private:
-  void DrawWorld(const FrameMemory::World& world, const Rect& part);
+  void DrawWorld(const FrameMemory::World& world, const std::vector<Rect>& parts);
 
   const Window& window;
   std::unique_ptr<gl::Device> device;

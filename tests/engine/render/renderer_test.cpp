@@ -203,10 +203,21 @@ TEST_F(RendererTest, DrawsAgainWhatChangedAtOnceAndNothingWhenNothingDid) {
        Drawn::world,
        {4, 4.2f},
        blue},
+      {"two moves far apart",
+       [&] {
+         Tweens::Move(square.Object(), Axis::X, -2, 1.0f / 60);
+         Tweens::Move(sprite, Axis::Y, -6, 1.0f / 60);
+       },
+       {},
+       Drawn::world,
+       {-2, 0},
+       0x800000},
+      {"the other move", [] {}, {}, Drawn::nothing, {4, -5.8f}, blue},
+      {"between them", [] {}, {}, Drawn::nothing, {2, 0}, black},
       {"the overlay alone", [] {}, leftHalf, Drawn::overlay, {-4, 0}, green},
-      {"the world beside it", [] {}, leftHalf, Drawn::nothing, {2, 0}, 0x800000},
+      {"the world beside it", [] {}, leftHalf, Drawn::nothing, {-2, 0}, 0x800000},
       {"the world under it again", [] {}, {}, Drawn::overlay, {-4, 0}, black},
-      {"the window lost its picture", [&] { renderer.Forget(); }, {}, Drawn::world, {2, 0}, 0x800000},
+      {"the window lost its picture", [&] { renderer.Forget(); }, {}, Drawn::world, {-2, 0}, 0x800000},
   };
   for (const auto& c : cases) {
     c.change();
