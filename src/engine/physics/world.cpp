@@ -26,9 +26,9 @@ constexpr float restingSpeed = 0.03f;
 constexpr float restingSpin = 0.03f;
 
 // Far below a pixel; the pose drawn never strays further from the one that physics holds.
-constexpr float unseenShift = 1e-4f;
-/// Half the angle in radians, as quaternions measure it.
-constexpr float unseenTurn = 5e-5f;
+constexpr float unseenShift = 1e-5f;
+// Half the angle in radians, as quaternions measure it.
+constexpr float unseenTurn = 5e-6f;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -78,6 +78,7 @@ struct Body {
 
   /// As physics last saw it: any other pose is a script's doing.
   Pose pose;
+  bool wasMoving = false;
 
   Ref<RigidBody> Settings() const {
     const auto settings = host && host->IsActiveInHierarchy() ? host->Get<RigidBody>() : nullptr;
@@ -129,14 +130,14 @@ struct Body {
 
   /// Leaves the host where it is while physics has moved it by less than anyone could see since it was last
   /// put there: a body at rest keeps still while another in its island still settles, and is drawn again
-  /// only once it really moves.
-  void MoveHost() {
+  /// only once it really moves. `exactly` puts it where physics holds it all the same.
+  void MoveHost(bool exactly) {
     const btTransform& transform = solid->getWorldTransform();
     const btQuaternion turn = transform.getRotation();
     const Pose now{FromBullet(transform.getOrigin()), {turn.w(), turn.x(), turn.y(), turn.z()}};
     const float turned =
         std::min(glm::length(now.rotation - pose.rotation), glm::length(now.rotation + pose.rotation));
-    if (glm::distance(now.position, pose.position) < unseenShift && turned < unseenTurn) return;
+    if (!exactly && glm::distance(now.position, pose.position) < unseenShift && turned < unseenTurn) return;
     host->SetPosition(now.position);
     host->SetRotation(now.rotation);
     pose = Pose::Of(*host);
@@ -297,7 +298,10 @@ struct PhysicsWorld::State {
       if (touching.insert(pair).second && !touchedBefore.contains(pair)) began.emplace_back(a, b);
     }
     for (const auto& body : bodies) {
-      if (body->IsMoving()) body->MoveHost();
+      // One that has just gone to sleep sleeps where physics laid it.
+      const bool isMoving = body->IsMoving();
+      if (isMoving || body->wasMoving) body->MoveHost(!isMoving);
+      body->wasMoving = isMoving;
     }
     for (const auto& [a, b] : began) {
       TellOfCollision(a, b);
