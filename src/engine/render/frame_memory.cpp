@@ -1,12 +1,13 @@
 #include "engine/render/frame_memory.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <span>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -18,11 +19,35 @@ constexpr std::size_t mostParts = 4;
 
 int RevisionOf(const std::shared_ptr<Texture>& texture) { return texture ? texture->revision : 0; }
 
-/// Bit for bit, which is what the driver is given: plain numbers with no gaps between them.
+/// Every number that the driver is given for a vertex or an instance.
+std::array<float, 8> Numbers(const DrawList::Vertex& vertex) {
+  const auto& [position, uv, color] = vertex;
+  return {position.x, position.y, uv.x, uv.y, color.r, color.g, color.b, color.a};
+}
+
+std::array<float, 28> Numbers(const WorldList::Instance& instance) {
+  std::array<float, 28> numbers{};
+  auto at = numbers.begin();
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) *at++ = instance.toWorld[column][row];
+  for (const float channel : {instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a})
+    *at++ = channel;
+  for (const Vec4& parameter : instance.parameters)
+    for (int i = 0; i < 4; ++i) *at++ = parameter[i];
+  return numbers;
+}
+
+/// Bit for bit, which is what the driver is given: -0 is not 0, and a NaN is the same as itself.
 template <class T>
 int CompareBytes(const T& a, const T& b) {
-  static_assert(std::is_standard_layout_v<T> && sizeof(T) % sizeof(float) == 0);
-  return std::memcmp(&a, &b, sizeof(T));
+  const auto left = Numbers(a), right = Numbers(b);
+  // A member that is added must be compared too.
+  static_assert(sizeof(left) == sizeof(T));
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const auto x = std::bit_cast<std::uint32_t>(left[i]), y = std::bit_cast<std::uint32_t>(right[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
 }
 
 template <class T>
