@@ -122,8 +122,9 @@ TEST(LoomThreads, APooledFailureIsLoggedAndFreesItsThread) {
 
 std::atomic<bool> released, finished;
 
-// Handlers run in the reverse order of their registration, and the pool's end falls between these two.
-[[noreturn]] void ExitWhileAnActionWaits() {
+// Handlers run in the reverse order of their registration, and the pool's end falls between these two. The
+// exit is called by the main thread, or by a pooled action of its own, which the pool cannot wait for.
+[[noreturn]] void ExitWhileAnActionWaits(bool fromAPooledAction) {
   std::atexit([] {
     if (!finished) std::fputs("a pooled action was still running after the pool ended\n", stderr);
   });
@@ -135,13 +136,17 @@ std::atomic<bool> released, finished;
     released = true;
     released.notify_all();
   });
-  std::exit(0);
+  if (!fromAPooledAction) std::exit(0);
+  Loom::RunAsync([] { std::exit(3); });
+  std::latch(1).wait();
+  std::abort();
 }
 
 TEST(LoomThreads, NoPooledThreadOutlivesTheProcess) {
   // Started afresh rather than forked, since other tests of the same run may have left threads.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(ExitWhileAnActionWaits(), testing::ExitedWithCode(0), "^$");
+  EXPECT_EXIT(ExitWhileAnActionWaits(false), testing::ExitedWithCode(0), "^$");
+  EXPECT_EXIT(ExitWhileAnActionWaits(true), testing::ExitedWithCode(3), "^$");
 }
 
 }  // namespace

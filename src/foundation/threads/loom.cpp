@@ -1,5 +1,6 @@
 #include "foundation/threads/loom.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -76,7 +77,8 @@ void RunAction(const Loom::Action& action) {
 }
 
 // At most `maxThreads` threads, made as they are first needed and kept for the next action. Its end, as the
-// process exits, waits for every action handed to it, so that no thread outlives `main`.
+// process exits, waits for every action handed to it, so that no thread outlives `main`; when a pooled action
+// is what exits, it waits for all the others.
 class ThreadPool {
  public:
   ThreadPool() = default;
@@ -84,12 +86,19 @@ class ThreadPool {
   ThreadPool& operator=(const ThreadPool&) = delete;
 
   ~ThreadPool() {
+    const std::thread::id self = std::this_thread::get_id();
+    const auto isSelf = [self](const std::thread& worker) { return worker.get_id() == self; };
     {
       const std::lock_guard guard(lock);
       stopping = true;
+      // An action that ends the process never gives its thread back, and no thread can wait for itself.
+      if (std::ranges::any_of(workers, isSelf)) {
+        --numThreads;
+        threadEnded.notify_all();
+      }
     }
     wake.notify_all();
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers) isSelf(worker) ? worker.detach() : worker.join();
   }
 
   void Run(Loom::Action action) {

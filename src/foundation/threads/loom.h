@@ -32,7 +32,9 @@ class Loom : public ComponentSingleton<Loom> {
   static void QueueOnMainThread(Action action, float time = 0);
 
   /// Runs the action on one of at most `maxThreads` threads, first waiting while all are busy. The threads
-  /// end as the process exits, once every action handed over has run. Any thread.
+  /// end as the process exits, once every action handed over has run: an action that never ends holds the
+  /// exit for good. An action may itself end the process with `std::exit`, which then waits for the others.
+  /// Any thread.
   static void RunAsync(Action action);
 
  protected:
