@@ -1,5 +1,6 @@
 #include "ui/windows/ui_pop_animate.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -40,9 +41,13 @@ std::optional<Slide> SlideOf(Movement movement, float amount) {
   return std::nullopt;
 }
 
+// A time read from a settings asset or a template may be no number at all, and would hold a pop for good.
+float Seconds(float value) { return std::isfinite(value) ? value : 0; }
+
 }  // namespace
 
 void UIPopAnimate::PopEnd(Callback<> action) {
+  if (run->contentOut.IsPlaying()) return;
   callbackAction = std::move(action);
   OnPlayAnimationOut();
 }
@@ -54,36 +59,42 @@ void UIPopAnimate::OnPlayAnimationIn() {
   run->contentOut.Kill();
 
   const PopAnimateSettings& settings = *popSettings;
-  FadeDarkImageIn(settings.speedPopIn);
+  const float duration = Seconds(settings.speedPopIn);
+  FadeDarkImageIn(duration);
   canvasGroup->interactable = true;
   canvasGroup->alpha = 0;
-  run->fadeIn = Tweens::Fade(canvasGroup, 1, settings.speedPopIn).Id(Object());
-  run->contentIn = MoveContentIn(settings.animatePopIn, settings.easeValuePopIn, settings.speedPopIn);
+  run->fadeIn = Tweens::Fade(canvasGroup, 1, duration).Id(Object());
+  run->contentIn = MoveContentIn(settings.animatePopIn, settings.easeValuePopIn, duration);
   run->contentIn.Eased(settings.easePopIn).Id(Object());
   if (isAutoEndAnimate) {
-    run->contentIn.OnComplete(this, [this] { CallLater("OnPlayAnimationOut", delayEndTime); });
+    run->contentIn.OnComplete(this, [this] { CallLater("OnPlayAnimationOut", Seconds(delayEndTime)); });
   }
 }
 
 void UIPopAnimate::OnPlayAnimationOut() {
   Prepare();
+  // A pop still waiting would open the window again after it has gone, or end it a second time.
+  CancelCalls("OnPlayAnimationIn");
+  CancelCalls("OnPlayAnimationOut");
   if (run->contentOut.IsPlaying()) return;
   // Left running, the pop-in would go on turning or growing the dialog toward its rest as it leaves.
   run->fadeIn.Kill();
   run->contentIn.Kill();
   const PopAnimateSettings& settings = *popSettings;
+  const float duration = Seconds(settings.speedPopOut);
   canvasGroup->interactable = false;
-  run->fadeOut = Tweens::Fade(canvasGroup, 0, settings.speedPopOut).Id(Object());
-  run->contentOut = MoveContentOut(settings.animatePopOut, settings.easeValuePopOut, settings.speedPopOut);
+  run->fadeOut = Tweens::Fade(canvasGroup, 0, duration).Id(Object());
+  run->contentOut = MoveContentOut(settings.animatePopOut, settings.easeValuePopOut, duration);
   run->contentOut.Id(Object()).OnComplete(this, [this] { Finish(); });
 }
 
 void UIPopAnimate::OnWake() {
   Prepare();
   if (!isAutoStartAnimate) return;
-  if (delayStartTime <= 0) return OnPlayAnimationIn();
+  const float delay = Seconds(delayStartTime);
+  if (delay <= 0) return OnPlayAnimationIn();
   canvasGroup->alpha = 0;
-  CallLater("OnPlayAnimationIn", delayStartTime);
+  CallLater("OnPlayAnimationIn", delay);
 }
 
 void UIPopAnimate::OnDestroy() { Tweens::Kill(Object()); }

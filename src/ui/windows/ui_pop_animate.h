@@ -36,6 +36,7 @@ class UIPopAnimate : public Component {
   bool isAutoStartAnimate = true;
   /// Pops out by itself, `delayEndTime` after each pop-in.
   bool isAutoEndAnimate = true;
+  /// Seconds, like those of the settings; a time that is not a finite number reads as 0.
   float delayStartTime = 0;
   float delayEndTime = 0.5f;
 
@@ -46,10 +47,12 @@ class UIPopAnimate : public Component {
   /// Calls off a pop-out that is under way.
   void PopStart() { OnPlayAnimationIn(); }
 
-  /// Calls off a pop-in that is under way. The window's controls take no more presses while it leaves.
+  /// Calls off a pop-in that is under way or still waiting to start. The window's controls take no more
+  /// presses while it leaves. While a pop-out is under way, a further `PopEnd` changes nothing.
   void PopEnd() { OnPlayAnimationOut(); }
 
-  /// `action` runs when the window has gone. A window that only hides keeps it for later pop-outs.
+  /// `action` runs when the window has gone, unless a pop-out was already under way, whose own action then
+  /// runs instead. A window that only hides keeps it for later pop-outs.
   void PopEnd(Callback<> action);
 
   void OnPlayAnimationIn();

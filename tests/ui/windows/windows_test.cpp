@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/toggle.h"
@@ -208,6 +210,60 @@ TEST_F(Windows, AWindowOpenedAgainWhileItPopsOutStaysOpenAndAsDark) {
   RunFor(1);
   EXPECT_FALSE(pop.Object().IsActive());
   EXPECT_EQ(closings, 1);
+}
+
+// However the end is asked for, early or more than once, the window goes and the first action runs once.
+TEST_F(Windows, AnEndAskedForEarlyOrTwiceRunsTheFirstActionOnce) {
+  const struct {
+    const char* name;
+    std::function<void(UIPopAnimate&)> configure;
+    float endAt;
+    bool twice = false;
+  } cases[] = {{"before a delayed pop-in",
+                [](UIPopAnimate& pop) {
+                  pop.delayStartTime = 1;
+                  pop.isAutoEndAnimate = false;
+                },
+                0.8f},
+               {"before the pop-out of its own",
+                [](UIPopAnimate& pop) {
+                  pop.delayEndTime = 2;
+                  pop.isFadeOutDisable = true;
+                },
+                0.6f},
+               {"twice", [](UIPopAnimate&) {}, 0.6f, true}};
+  for (const auto& each : cases) {
+    auto& pop = AddPop(each.configure);
+    const Ref<SceneObject> window = pop.Object();
+    int first = 0, second = 0;
+    RunFor(each.endAt);
+    pop.PopEnd({&pop, [&] { ++first; }});
+    if (each.twice) pop.PopEnd({&pop, [&] { ++second; }});
+    RunFor(3);
+    EXPECT_TRUE(!window || !window->IsActive()) << each.name;
+    EXPECT_EQ(first, 1) << each.name;
+    EXPECT_EQ(second, 0) << each.name;
+  }
+}
+
+TEST_F(Windows, APopTimeThatIsNoNumberReadsAsNone) {
+  using Times = std::pair<float UIPopAnimate::*, float PopAnimateSettings::*>;
+  const Times times[] = {{&UIPopAnimate::delayStartTime, nullptr},
+                         {&UIPopAnimate::delayEndTime, nullptr},
+                         {nullptr, &PopAnimateSettings::speedPopIn},
+                         {nullptr, &PopAnimateSettings::speedPopOut}};
+  for (const float bad : {NAN, INFINITY}) {
+    for (const auto& [own, setting] : times) {
+      const Ref<UIPopAnimate> pop = AddPop([&](UIPopAnimate& each) {
+        auto settings = std::make_shared<PopAnimateSettings>();
+        if (setting) settings.get()->*setting = bad;
+        if (own) each.*own = bad;
+        each.popSettings = settings;
+      });
+      RunFor(1.7);
+      EXPECT_FALSE(pop) << bad;
+    }
+  }
 }
 
 TEST_F(Windows, APopOutStartedDuringARotatingPopInTurnsTheShortWayBack) {
