@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "engine/canvas/controls/slider.h"
+#include "foundation/text/number_text.h"
+#include "foundation/text/string_tool.h"
 #include "ui/rolling/ui_roll_custom.h"
 #include "ui/rolling/ui_roll_number.h"
 #include "ui_fixture.h"
@@ -49,6 +51,30 @@ TEST(RollFormats, WriteEachKindOfNumber) {
     for (const auto type : {INTEGER, PERCENTAGE, KMBT_FIXED2, FIXED_1, TIMER})
       EXPECT_EQ(UIRollNumber::Format(value, type), text) << static_cast<int>(type);
   }
+}
+
+// The number a text shows, with its group separators and its unit left out; NaN when it shows none.
+double Shown(std::string text) {
+  std::erase(text, ',');
+  if (text.ends_with('%')) text.pop_back();
+  return NumberText::TryParse<double>(text).value_or(NAN);
+}
+
+// The rolling numbers write some numbers in another form than the string tools, but never another number.
+TEST(RollFormats, ReadEveryFiniteValueAsTheNumberTheStringToolsRead) {
+  constexpr float largest = std::numeric_limits<float>::max();
+  for (const float value : {1e37f, -1e37f, largest, -largest, 1e-45f, 0.125f, 2.5f}) {
+    for (const auto type : {INTEGER, FIXED_2, PERCENTAGE, THOUSAND_SEPARATOR, FIXED_1}) {
+      const auto kind = static_cast<OrvixUtils::StringTool::VALUE_TYPE>(type);
+      const double rolled = Shown(UIRollNumber::Format(value, type));
+      const double tooled = Shown(OrvixUtils::StringTool::Format(value, kind));
+      EXPECT_TRUE(std::isfinite(rolled) && std::isfinite(tooled))
+          << value << " in format " << static_cast<int>(type);
+      EXPECT_NEAR(rolled, tooled, std::abs(tooled) * 1e-6)
+          << value << " in format " << static_cast<int>(type);
+    }
+  }
+  EXPECT_EQ(UIRollNumber::Format(1e37f, PERCENTAGE), "1E+39%");
 }
 
 TEST_F(Rolling, CoversATenthOfTheWayEachFrameAndEndsOnTheTarget) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/tween/timeline.h"
 #include "ui/texts/ui_horse_race_lamp.h"
 #include "ui/texts/ui_input_counter.h"
@@ -34,6 +37,25 @@ TEST_F(Texts, TimerCountsDownInItsFormat) {
   EXPECT_EQ(label.text, "33%");
   RunFor(3);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Texts, TimerReadsEveryFiniteTimeAsATimeAndNoTimeAsTheNumberFormatsDo) {
+  const std::pair<const char*, const char*> units[] = {{"ms", "[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{2,3}"},
+                                                       {"min", "[0-9]{2}:[0-9]{2}"},
+                                                       {"min-sec", "[0-9]+:[0-9]{2}"},
+                                                       {"sec", "[0-9]{2}:[0-9]{2}:[0-9]{2}"}};
+  for (const auto& [unit, pattern] : units) {
+    for (const float time : {1e36f, std::numeric_limits<float>::max()})
+      EXPECT_THAT(UITextTimer::ParseTimeStamp(time, unit), testing::MatchesRegex(pattern)) << time;
+    for (const auto& [time, text] : {std::pair{NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}})
+      EXPECT_EQ(UITextTimer::ParseTimeStamp(time, unit), text);
+  }
+
+  auto& timer = object.Add<UITextTimer>();
+  timer.timeType = UITextTimer::TIMER_TYPE::INTER;
+  timer.StartTimer(INFINITY);
+  RunFrames();
+  EXPECT_EQ(label.text, "Infinity");
 }
 
 TEST(Typewriter, StepsByCharacterAndKeepsTagsWhole) {

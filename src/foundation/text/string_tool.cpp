@@ -52,7 +52,7 @@ std::string Unsigned(float value, VALUE_TYPE type) {
     case TIMER_FULL:
       return ParseTimer(value, type == TIMER_FULL);
     case PERCENTAGE:
-      return Rounded(value * 100) + "%";
+      return Rounded(Hundredfold(value)) + "%";
     case KMBT_FIXED2:
       return ShortScale(value, "F2");
     case THOUSAND_SEPARATOR:
@@ -74,6 +74,11 @@ std::string ShortScale(float value, std::string_view format) { return Abbreviate
 
 std::string Format(float value, VALUE_TYPE type, bool showSymbol) {
   return (showSymbol && value >= 0 ? "+" : "") + Unsigned(value, type);
+}
+
+double Hundredfold(float value) {
+  const float scaled = value * 100;
+  return std::isfinite(scaled) ? scaled : value * 100.0;
 }
 
 std::string ParseTimer(float seconds, bool full) {

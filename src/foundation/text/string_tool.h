@@ -27,6 +27,10 @@ std::string ShortScale(float value, std::string_view format);
 /// `showSymbol` puts "+" before a value of 0 or more. `CUSTOMER` gives no digits.
 std::string Format(float value, VALUE_TYPE type, bool showSymbol = false);
 
+/// The value × 100 that the percentage formats round: in single precision, as the value is given, unless
+/// that would make a finite value infinite.
+double Hundredfold(float value);
+
 /// 3723 seconds are "1:02:03" in full and "62:03" short.
 std::string ParseTimer(float seconds, bool full = false);
 

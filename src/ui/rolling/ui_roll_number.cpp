@@ -14,7 +14,7 @@ namespace StringTool = OrvixUtils::StringTool;
 namespace {
 
 /// Plain digits up to seven of them, then "1.234568E+07". Adding 0 drops the sign of a negative zero.
-std::string Whole(float value) { return fmt::format("{:.7G}", std::nearbyint(value) + 0.0f); }
+std::string Whole(double value) { return fmt::format("{:.7G}", std::nearbyint(value) + 0.0); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
     case VALUE_TYPE::INTEGER:
       return Whole(value);
     case VALUE_TYPE::PERCENTAGE:
-      return Whole(value * 100) + "%";
+      return Whole(StringTool::Hundredfold(value)) + "%";
     case VALUE_TYPE::KMBT_FIXED2:
       return StringTool::ShortScale(value, "F1");
     default:

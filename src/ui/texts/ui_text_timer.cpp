@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/text/number_text.h"
 
 namespace OrvixUI {
 
@@ -27,10 +30,14 @@ Ref<UITextTimer> UITextTimer::Find(const SceneObject& obj, const std::string& ta
 }
 
 std::string UITextTimer::ParseTimeStamp(float timeStamp, std::string_view timerUnit) {
-  // In single precision, in which 0.005 s are 5 ms and not a hair less.
+  if (!std::isfinite(timeStamp)) return NumberText::Format(timeStamp);
+  // In single precision, in which 0.005 s are 5 ms and not a hair less; in double for a time so long that
+  // its milliseconds would be infinite in single.
   const float total = timeStamp * 1000;
-  const float t = total / 1000;
-  const float ms = std::floor(std::fmod(total, 1000.0f));
+  const bool isSingle = std::isfinite(total);
+  const double t = isSingle ? total / 1000 : timeStamp;
+  const double ms =
+      isSingle ? std::floor(std::fmod(total, 1000.0f)) : std::floor(std::fmod(t * 1000, 1000.0));
   const double ss = std::floor(std::fmod(t, 60.0));
   const double mm = std::floor(std::fmod(t / 60.0, 60.0));
   const double hh = std::floor(std::fmod(t / 3600.0, 24.0));
@@ -53,6 +60,7 @@ void UITextTimer::OnUpdate() {
 }
 
 std::string UITextTimer::TimeText() const {
+  if (!std::isfinite(timer)) return NumberText::Format(timer);
   switch (timeType) {
     case TIMER_TYPE::INTER:
       return fmt::format("{:.0f}", std::nearbyint(timer));
