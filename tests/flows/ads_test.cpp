@@ -208,6 +208,20 @@ TEST_F(Ads, AVideoWhoseResultIsLostGivesWayToTheNext) {
   EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(1));
 }
 
+TEST_F(Ads, AStartWithASavedLoginWhileTheServerIsAwayEarnsOnceItIsBack) {
+  InAnEarlierRun([&] { StartAtLevel(2); });
+  server.DropOut();
+  StartAtLevel(2);
+  game->Wait(20);
+  server.ComeBack();
+  server.Amend("/reward/imp", Data({{"udCoin", "7777"}, {"rewardCoin", "1200"}}));
+  Press("boxBtn");
+  EXPECT_FALSE(Shows(failureToast));
+  game->Until("UIRBGainRedBag/closeBtn");
+  EXPECT_EQ(Record().udCoin(), 7777);
+  EXPECT_TRUE(Shows("+1200"));
+}
+
 TEST_F(Ads, EverySecondDeclinedRewardPlaysAnInterstitialAndTheFifthWinAsksForARating) {
   StartAtLevel(1);
   std::vector<bool> played;

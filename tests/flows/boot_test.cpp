@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trouble{"FirstWithStrategyUnreadable", false, "/st", "garbage", false, false, true},
         Trouble{"FirstWithNoWithdrawalInfo", false, "/withdrawal/info", "", true, true, true},
         Trouble{"FirstWithWithdrawalInfoUnreadable", false, "/withdrawal/info", "garbage", true, true, true},
-        Trouble{"SecondWithNoServer", true, "", "", true, false, true},
+        Trouble{"SecondWithNoServer", true, "", "", true, true, true},
         Trouble{"SecondWithStrategyRefused", true, "/st", refusal, true, true, true},
         Trouble{"SecondWithNoWithdrawalInfo", true, "/withdrawal/info", "", true, true, true}),
     [](const auto& info) { return info.param.name; });

@@ -131,11 +131,21 @@ Task<> OSGameManager::InitAd() {
 
 Task<> OSGameManager::ADStrategy(ADStrategyRequestData data) {
   isOpenLoading = false;
-  const auto answer = co_await AskRenewingToken<ADStrategyResponseData>(
-      [data] { return HttpHandleManager::I()->Strategy(data); }, true);
+  std::optional<ADStrategyResponseData> answer;
+  try {
+    answer = co_await AskRenewingToken<ADStrategyResponseData>(
+        [data] { return HttpHandleManager::I()->Strategy(data); }, true);
+  } catch (const std::exception&) {
+    ConfigurePlugIn();
+    throw;
+  }
   isOpenLoading = true;
-  if (!answer) co_return;
-  if (HandlePublicResponse(answer, true)) StoreStrategy(*answer);
+  if (answer && HandlePublicResponse(answer, true)) StoreStrategy(*answer);
+  // Also when the server could not be reached: unconfigured, the plug-in would play no video in this run.
+  ConfigurePlugIn();
+}
+
+void OSGameManager::ConfigurePlugIn() {
   if (const auto adConf = StoredStrategy().adConf) YVAD::YvAdBridge::InitAd(ToJson(*adConf));
 }
 

@@ -47,7 +47,7 @@ class OSGameManager : public Component {
   Task<> Login();
   Task<> InitAd();
 
-  /// Fetches and stores the strategy, and configures the plug-in with it.
+  /// Fetches and stores the strategy, and configures the plug-in with the stored one, whatever the answer.
   Task<> ADStrategy(ADStrategyRequestData data);
   /// The same, followed by "OnRefreshProp_Box".
   Task<> GetADStrategy(ADStrategyRequestData data);
@@ -186,6 +186,8 @@ class OSGameManager : public Component {
  private:
   void StartWithoutLogin();
   void StoreStrategy(const ADStrategyResponseData& answer);
+  /// Hands the plug-in the stored strategy's ad configuration, when there is one.
+  void ConfigurePlugIn();
   Task<> ReportAttribution(std::string key);
   /// `GetWithdrawalInfo`, after which the start goes on even when the answer could not be read.
   Task<> AwaitWithdrawalInfo();

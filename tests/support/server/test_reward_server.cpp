@@ -6,7 +6,7 @@
 
 TestRewardServer::TestRewardServer() {
   Restart();
-  server = std::make_unique<LoopbackServer>([this](const HttpCall& call) { return Receive(call); });
+  ComeBack();
   config.baseUrl = config.pushUrl = server->Root();
 }
 
@@ -68,6 +68,14 @@ void TestRewardServer::Restore(const std::string& path) {
   rules.erase(path);
   held.erase(path);
   released.notify_all();
+}
+
+void TestRewardServer::DropOut() { server.reset(); }
+
+void TestRewardServer::ComeBack() {
+  const int port =
+      config.baseUrl.empty() ? 0 : std::stoi(config.baseUrl.substr(config.baseUrl.rfind(':') + 1));
+  server = std::make_unique<LoopbackServer>([this](const HttpCall& call) { return Receive(call); }, port);
 }
 
 HttpAnswer TestRewardServer::Serve(const HttpCall& call) { return service->Answer(call); }

@@ -30,7 +30,7 @@ class TestRewardServer {
   TestRewardServer();
   ~TestRewardServer();
 
-  const std::string& Root() const { return server->Root(); }
+  const std::string& Root() const { return config.baseUrl; }
   const ServerConfig& Config() const { return config; }
   Json Settings() const { return ToJsonValue(config); }
 
@@ -56,6 +56,11 @@ class TestRewardServer {
 
   /// Ends the path's rule and hold.
   void Restore(const std::string& path);
+
+  /// Stops listening, so that a connection is refused as by a machine that is not there, until `ComeBack`
+  /// listens again on the same port. Only while no request is under way.
+  void DropOut();
+  void ComeBack();
 
   /// What the stand-in itself answers.
   HttpAnswer Serve(const HttpCall& call);
