@@ -296,6 +296,34 @@ TEST_F(Ads, RenewingGivesUpAfterTenLoginsAndTheNextRewardRenewsAgain) {
   EXPECT_EQ(server.Requests("/reward/imp").back().Header("access_token"), Record().access_token());
 }
 
+TEST_F(Ads, AfterTenFailedLoginsOnePressOfWithdrawRenewsAndOpensThePage) {
+  StartAtLevel(2);
+  Record().SetIsTutorial_WithDraw(true);
+  server.Fail("/user/login");
+  server.Answer("/reward/imp", Code("4001"), 1);
+  Press("boxBtn");
+  // The first login, and each of the ten sent twice.
+  ASSERT_TRUE(game->WaitFor([&] { return server.Requests("/user/login").size() == 21; }));
+  WaitOutTheAd();
+  ASSERT_FALSE(Record().access_token());
+
+  server.Restore("/user/login");
+  Press("RpInfoRoot/btnWithdraw");
+  game->Until("UIRBWithdrawCash");
+  EXPECT_THAT(server.Requests("/withdrawal/info"), SizeIs(2));
+
+  // When no login brings a token, the overlay says so at once.
+  Press("BtnClose");
+  server.Fail("/user/login");
+  Rewards().HandlePublicResponse(PublicResponseData{.code = "4001"}, true);
+  ASSERT_TRUE(game->WaitFor([&] { return server.Requests("/user/login").size() == 42; }));
+  Press("RpInfoRoot/btnWithdraw");
+  ASSERT_TRUE(game->WaitFor([&] { return server.Requests("/user/login").size() == 62; }));
+  game->Step();
+  EXPECT_TRUE(Shows("not available"));
+  EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip") || IsWindowOpen("UIRBWithdrawCash"));
+}
+
 TEST_F(Ads, ABanInPlayShowsItsNoticeAndItsDialogWhichQuits) {
   StartAtLevel(2);
   server.Answer("/reward/imp", Json::Parse(R"({"code": "4100", "notice": {"msg": "<b>Banned</b>"}})"));

@@ -41,9 +41,11 @@ std::string HttpRequest::GetMD5_32(const std::string& input) { return DeviceInfo
 
 Task<std::optional<std::string>> HttpRequest::Exchange(Call call) {
   if (call.waitsForToken) {
+    // Otherwise, once a renewal has given up, such a request would fail unsent for the rest of the run.
+    if (HasGivenUpOnToken() && renewToken) renewToken();
     co_await WaitUntil([this] { return access_token() || !isTokenExpected; });
     if (!access_token()) {
-      Log::Warning("No login is to bring a token, so {} is not sent", call.path);
+      Log::Warning("No login brought a token, so {} is not sent", call.path);
       co_return std::nullopt;
     }
   }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/singleton/singleton.h"
 #include "sdk/client/http.h"
 #include "sdk/client/i_http_wrapper.h"
 
 /// The core of the reward-server client: addresses, the cipher and the wait for a token. All operations but
-/// `Login`, `GetUserInfo`, `WithdrawalOrderQuery` and `IpInfo` wait until a token is stored, or resolve to
-/// nothing, unsent, once no login is to bring one. Main thread only.
+/// `Login`, `GetUserInfo`, `WithdrawalOrderQuery` and `IpInfo` wait until a token is stored. One that finds
+/// none, and no login to bring one, begins a renewal; it resolves to nothing, unsent, when the renewal that
+/// it waits for gives up. Main thread only.
 class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
  public:
   HttpRequest();
@@ -22,6 +25,13 @@ class HttpRequest : public OrvixUtils::Singleton<HttpRequest> {
   /// it when it gives up, and sets it again when it begins.
   bool IsTokenExpected() const { return isTokenExpected; }
   void SetTokenExpected(bool expected) { isTokenExpected = expected; }
+
+  /// No token is stored, and no login is to bring one.
+  bool HasGivenUpOnToken() const { return !access_token() && !isTokenExpected; }
+
+  /// Begins a renewal of the token; set by the controller. A request that finds no token and none to come
+  /// calls it, and waits for what that renewal brings.
+  std::function<void()> renewToken;
 
   /// Stores the answer's token whatever its code. An answer that cannot be read counts as none; one without
   /// a token is given as it is, but stores nothing.

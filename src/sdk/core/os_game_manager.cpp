@@ -52,6 +52,9 @@ void OfferRestartIfChanged(const char* line, const std::string& oldKey, const st
 void OSGameManager::OnWake() {
   I = this;
   Object().KeepAcrossScenes();
+  HttpRequest::I()->renewToken = [] {
+    if (I) I->ResetLogin();
+  };
 }
 
 void OSGameManager::OnStart() {

@@ -1,11 +1,26 @@
 #include "sdk/core/under_loading.h"
 
 #include "engine/core/log.h"
+#include "sdk/client/http_request.h"
 #include "sdk/core/os_game_manager.h"
+#include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
+
+namespace {
+
+void CloseWithToast(const std::string& failureToast) {
+  if (OSGameManager::I) OSGameManager::I->CloseLoading();
+  if (!failureToast.empty()) UIRBTipsCtr::ShowLocalised(failureToast);
+}
+
+}  // namespace
 
 void GiveUpLoading(const std::exception& error, const std::string& failureToast) {
   Log::Error("The answer cannot be used: {}", error.what());
-  if (OSGameManager::I) OSGameManager::I->CloseLoading();
-  if (!failureToast.empty()) UIRBTipsCtr::ShowLocalised(failureToast);
+  CloseWithToast(failureToast);
+}
+
+void GiveUpLoadingWithoutToken(const std::string& failureToast) {
+  // Once the overlay has given up by itself, the player has been told already.
+  if (HttpRequest::I()->HasGivenUpOnToken() && UIAdLoadingTip::isOpen) CloseWithToast(failureToast);
 }
