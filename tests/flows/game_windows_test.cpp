@@ -201,6 +201,31 @@ TEST_F(GameWindows, ClosingTheSettingsDoesNotUnlockALostBoard) {
   EXPECT_TRUE(BoardView::IsLocked());
 }
 
+// A window open at a loss holds the board through the reload that the lose window makes behind itself, and
+// only that window's close lets it go.
+struct AWindowAtALoss : GameWindows, testing::WithParamInterface<std::string> {};
+
+TEST_P(AWindowAtALoss, HoldsTheBoardThroughTheReload) {
+  const std::string& window = GetParam();
+  StartLosable();
+  DataManager::I()->AddProp(Prop::addHole, -2);
+  Tap({BLUE, BLUE, BLUE, GREEN, GREEN});
+  Press(window == "UISetting" ? "settingBtn" : "addHoleBtn");
+  game->Until("UILose", 1.1);
+  game->Wait(1.6);
+  ASSERT_THAT(Board().screws, SizeIs(9));
+  EXPECT_TRUE(IsWindowOpen(window) && BoardView::IsLocked());
+
+  Press("UILose/closeBtn");
+  if (window == "UIBuyProp") {
+    EXPECT_TRUE(IsWindowOpen(window) && BoardView::IsLocked());
+    Press(window + "/closeBtn");
+  }
+  EXPECT_FALSE(IsWindowOpen(window) || BoardView::IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameWindows, AWindowAtALoss, testing::Values("UISetting", "UIBuyProp"));
+
 // What locks the board while a window is open over it keeps it locked when the window closes, and no longer.
 enum class Lock { Reset, Shuffle, TwoBoxesLeaving };
 

@@ -37,13 +37,19 @@ void GameManager::ReleaseBoard(Component& window) {
 
 void GameManager::UnlockBoard() { cantClick = IsLevelDecided() || IsBoardBusy(); }
 
+void GameManager::ReleaseLevelHold() { cantClick = IsHeldByAWindow(); }
+
 // A window hidden without being closed holds nothing.
-bool GameManager::IsBoardBusy() const {
+bool GameManager::IsHeldByAWindow() const {
   const auto isOpen = [](const Ref<Component>& window) {
     return window && window->Object().IsActiveInHierarchy();
   };
-  return std::ranges::any_of(windowsHolding, isOpen) || _levelManager->IsResetting() ||
-         UIGame::Instance->IsShuffling() || (_boxController && _boxController->IsPairLeaving());
+  return std::ranges::any_of(windowsHolding, isOpen);
+}
+
+bool GameManager::IsBoardBusy() const {
+  return IsHeldByAWindow() || _levelManager->IsResetting() || UIGame::Instance->IsShuffling() ||
+         (_boxController && _boxController->IsPairLeaving());
 }
 
 void GameManager::OnWin() {

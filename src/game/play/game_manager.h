@@ -39,6 +39,10 @@ class GameManager : public GameComponent {
   /// reset, a shuffle or a departure of two boxes is under way.
   void UnlockBoard();
 
+  /// For the HUD as it deals a level: the hold of the level going away (its result, a reset, a shuffle, two
+  /// boxes leaving) ends, and the board stays locked only while a window holds it, across the load too.
+  void ReleaseLevelHold();
+
   void OnWin();
   void OnLose();
   void IncrseaseLevel();
@@ -64,6 +68,7 @@ class GameManager : public GameComponent {
   /// False when the level was replaced during the pause.
   Task<bool> LockAndPause();
 
+  bool IsHeldByAWindow() const;
   bool IsBoardBusy() const;
 
   std::optional<int> decidedChange;

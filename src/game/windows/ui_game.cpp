@@ -66,7 +66,7 @@ void UIGame::Init() {
   RefreshCoin(false);
   RefreshPropNum();
   levelText->text = "LEVEL " + std::to_string(App::DataManager()->Lv());
-  GameManager::Instance->cantClick = false;
+  GameManager::Instance->ReleaseLevelHold();
   addHoleNum = 0;
   SetSpcingX();
 

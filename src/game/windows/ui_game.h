@@ -57,7 +57,8 @@ class UIGame : public Component {
   /// Between two boxes of the row, so that the waiting ones stay off the screen. It follows the screen.
   float spcingX = 0;
 
-  /// For each level: unlocks the board and the buttons, and in the first game starts the guide.
+  /// For each level: unlocks the board, unless a window open over it holds it, and the buttons, and in the
+  /// first game starts the guide.
   void Init();
 
   void RefreshPropNum();
