@@ -54,7 +54,8 @@ void BuildDebugRoot(SceneObject& root) {
   debug.fpsText =
       Pin(Label(root, "fpsText", {}, {.size = {300, 0}, .fontSize = ui::smallText, .outline = ui::night}),
           Anchor::Bottom, {0, 4});
-  debug.btnTest = TextButton(root, "btnTest", Plain("Test"), {ui::red, {110, 76}}).Object();
+  debug.btnTest =
+      TextButton(root, UITestRoot::Buttons::btnTest, Plain("Test"), {ui::red, {110, 76}}).Object();
 
   debug.TestPanel = root.AddChild("TestPanel");
   auto& card = Panel(*debug.TestPanel, "Test panel");
@@ -63,7 +64,7 @@ void BuildDebugRoot(SceneObject& root) {
   debug.fpsTog = ToggleRow(card, "fpsTog", "Show frame rate");
   Bound(TextButton(card, "TestADButton", Plain("Ad facade"), rowStyle), ads, &TestADUI::TestADButton);
   Bound(TextButton(card, "QuitApk", Plain("Quit"), {ui::red, rowStyle.size}), debug, &UITestRoot::QuitApk);
-  TextButton(card, "btnClose", Plain("Close"), {ui::blue, rowStyle.size});
+  TextButton(card, UITestRoot::Buttons::btnClose, Plain("Close"), {ui::blue, rowStyle.size});
 }
 
 }  // namespace content

@@ -56,10 +56,12 @@ void BuildGainPopup(SceneObject& root) {
   window.trsGoBottom = Fill(Group(foot, "buttons"));
   auto& choice = Fill(Group(*window.trsGoBottom, "choice"));
   window.uISwitchChild = choice.Add<OrvixUI::UISwitchChild>();
-  TextButton(choice, "btnGain", "collect");
-  window.btnAd = Pin(VideoButton(choice, "btnAd", "claim_more", {.hue = ui::yellow}), Anchor::Top);
-  window.closeBtn =
-      Pin(LinkButton(*window.trsGoBottom, "closeBtn", "collect"), Anchor::Bottom, {0, -16}).Object();
+  TextButton(choice, UIRBGainRedBag::Buttons::btnGain, "collect");
+  window.btnAd = Pin(VideoButton(choice, UIRBGainRedBag::Buttons::btnAd, "claim_more", {.hue = ui::yellow}),
+                     Anchor::Top);
+  window.closeBtn = Pin(LinkButton(*window.trsGoBottom, UIRBGainRedBag::Buttons::closeBtn, "collect"),
+                        Anchor::Bottom, {0, -16})
+                        .Object();
 }
 
 void BuildBoxOffer(SceneObject& root) {
@@ -68,19 +70,20 @@ void BuildBoxOffer(SceneObject& root) {
   auto& sparks = Prize(body, "pictures/gift").AddChild("sparks");
   Sparkles(sparks, 380);
   window.psCircle = sparks.Add<UIParticleItem>();
-  VideoButton(body, "btnAd", "open_box");
+  VideoButton(body, UIPopBoxAd::Buttons::btnAd, "open_box");
   window.goClose = LinkButton(Group(body, "foot", {ui::dialogRoom, 70}), "btnNo", "no_thanks").Object();
 }
 
 void BuildDollarBalance(SceneObject& root) {
   auto& window = root.Add<UIFRBWithdraw>();
-  auto& body = Dialog(root, {.title = "dollar_title", .close = "btnInComplete", .hue = ui::green});
+  auto& body = Dialog(
+      root, {.title = "dollar_title", .close = UIFRBWithdraw::Buttons::btnInComplete, .hue = ui::green});
   Icon(body, "pictures/banknote", 260);
   window.bar = ProgressBar(body, "progress", {700, 72});
   window.barTxt = Label(*window.bar->Object().Parent(), "barTxt", {},
                         {.fontSize = 40, .color = ui::white, .outline = ui::night});
   Paragraph(body, "note", "dollar_note", {.color = ui::mutedInk});
-  TextButton(body, "btnGain", "back_to_game", {.hue = ui::blue});
+  TextButton(body, UIFRBWithdraw::Buttons::btnGain, "back_to_game", {.hue = ui::blue});
 }
 
 void BuildGameWin(SceneObject& root) {
@@ -89,9 +92,9 @@ void BuildGameWin(SceneObject& root) {
   Prize(body, "pictures/star");
   window.gainRoll = RollingGain(body, "pictures/banknote").Object().Get<OrvixUI::UIRollNumber>();
   window.buttonRow = Column(Group(body, "foot", {ui::dialogRoom, 460}), "buttons", {.spacing = 16});
-  VideoButton(*window.buttonRow, "btnADGain", "claim_more", {.hue = ui::yellow});
-  TextButton(*window.buttonRow, "btnGain", "collect");
-  LinkButton(*window.buttonRow, "btnClose", "no_thanks");
+  VideoButton(*window.buttonRow, Qe::UIGameWin::Buttons::btnADGain, "claim_more", {.hue = ui::yellow});
+  TextButton(*window.buttonRow, Qe::UIGameWin::Buttons::btnGain, "collect");
+  LinkButton(*window.buttonRow, Qe::UIGameWin::Buttons::btnClose, "no_thanks");
 }
 
 }  // namespace content

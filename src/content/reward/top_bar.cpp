@@ -69,14 +69,15 @@ void BuildCoinBalance(SceneObject& root) {
       Pin(Label(pill, "currency", {},
                 {.size = {146, 0}, .fontSize = 26, .color = ui::paleInk, .alignment = Anchor::Left}),
           Anchor::BottomLeft, {114, 10});
-  Pin(TextButton(pill, "btnWithdraw", "withdraw_button", {ui::green, {180, 88}}), Anchor::Right, {14, -1});
+  Pin(TextButton(pill, RpInfoRoot::Buttons::btnWithdraw, "withdraw_button", {ui::green, {180, 88}}),
+      Anchor::Right, {14, -1});
   AddGainEffects(block, Pin(Icon(pill, "pictures/coin", 96), Anchor::Left, {7, 0}).Object(), ui::gold);
   block.goWithdrawTip = BuildHint(root);
 }
 
 void BuildDollarBlock(SceneObject& root) {
   auto& block = root.Add<FRBInfoRoot>();
-  auto& pill = Pressable(Pill(root, "btnWithdraw", {244, 76}, pillColor)).Object();
+  auto& pill = Pressable(Pill(root, FRBInfoRoot::Buttons::btnWithdraw, {244, 76}, pillColor)).Object();
   AtBoardHeight(pill, ui::levelTitleHeight, -540 + pillInset.x + 122);
   block.txtFRB =
       Pin(Label(pill, "amount", {},
@@ -101,10 +102,11 @@ void BuildSideButtons(SceneObject& root, SceneObject& effects) {
   auto& top = root.Add<UIRpTop>();
   top.trsEffectRoot = effects;
   top.canvasGame = root.GetAbove<Canvas>();
-  top.box = AtBoardHeight(GiftButton(root, "boxBtn", 144), ui::propBarHeight, -sideButtonX);
+  top.box = AtBoardHeight(GiftButton(root, UIRpTop::Buttons::boxBtn, 144), ui::propBarHeight, -sideButtonX);
   top.box->Add<IdleMotion>().breath = 0.03f;
-  AtBoardHeight(IconButton(root, "moreBtn", "icons/more", {ui::blue, sideButtonSize}).Object(),
-                ui::propBarHeight, sideButtonX);
+  AtBoardHeight(
+      IconButton(root, UIRpTop::Buttons::moreBtn, "icons/more", {ui::blue, sideButtonSize}).Object(),
+      ui::propBarHeight, sideButtonX);
 }
 
 void BuildFlyingBox(SceneObject& root) {
@@ -122,7 +124,7 @@ void BuildFlyingBox(SceneObject& root) {
     wing.breath = 0.12f;
     wing.secondsPerBreath = 0.5f;
   }
-  GiftButton(box, "flyRbBtn", 150);
+  GiftButton(box, TopRoot::Buttons::flyRbBtn, 150);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void BuildBuyProp(SceneObject& root) {
   namespace ui = theme::ui;
 
   auto& window = root.Add<UIBuyProp>();
-  auto& body = Dialog(root, {.title = "title_get_prop", .close = "closeBtn"});
+  auto& body = Dialog(root, {.title = "title_get_prop", .close = UIBuyProp::Buttons::closeBtn});
   window.pop = root.Get<UIPopAnimate>();
 
   auto& stage = Group(body, "stage", {ui::dialogRoom, 440});
@@ -20,13 +20,13 @@ void BuildBuyProp(SceneObject& root) {
   window.iconSwitch->Object().Add<IdleMotion>().breath = 0.025f;
 
   // Coins buy nothing, so the price looks like a tag and not like a button.
-  auto& price = Pin(Pill(stage, "coinBtn", {220, 76}, ui::night), Anchor::Bottom, {0, 20});
+  auto& price = Pin(Pill(stage, UIBuyProp::Buttons::coinBtn, {220, 76}, ui::night), Anchor::Bottom, {0, 20});
   Pressable(price).transition = Control::Transition::None;
   Pin(Icon(price.Object(), "pictures/coin", 68), Anchor::Left, {6, 0});
   window.coinText = Fill(Label(price.Object(), "coinText", {}, {.color = ui::gold}), {76, 6, 22, 6});
 
   window.desText = Label(body, "desText", {}, {.size = {700, 140}, .fontSize = 50});
-  VideoButton(body, "adBtn", "get_one_free");
+  VideoButton(body, UIBuyProp::Buttons::adBtn, "get_one_free");
 }
 
 }  // namespace content

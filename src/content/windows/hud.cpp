@@ -19,10 +19,11 @@ constexpr Vec2 cornerInset{40, 48};
 constexpr Vec3 burstOffset{0, -5.1f, -10};
 
 void BuildTop(SceneObject& root, UIGame& hud) {
-  auto& settings = Pin(IconButton(root, "settingBtn", "icons/settings"), Anchor::TopRight, cornerInset);
+  auto& settings =
+      Pin(IconButton(root, UIGame::Buttons::settingBtn, "icons/settings"), Anchor::TopRight, cornerInset);
   // Only the gear turns: a turned button would wear its lip on the side.
   hud.settingBtn = settings.Object().FindChild("icon");
-  hud.resetBtn = Pin(IconButton(root, "resetBtn", "icons/reset"), Anchor::TopRight,
+  hud.resetBtn = Pin(IconButton(root, UIGame::Buttons::resetBtn, "icons/reset"), Anchor::TopRight,
                      cornerInset + Vec2(ui::iconButtonSize.x + 22, 0));
   hud.levelText =
       Label(root, "levelText", {},
@@ -77,7 +78,7 @@ void BuildProps(SceneObject& root, UIGame& hud) {
 void BuildLevelJump(SceneObject& root, UIGame& hud) {
   auto& jump = AtBoardHeight(Column(root, "levelJump", {.spacing = 10}), 7.5f, -440);
   hud.levelInput = InputBox(jump, "levelInput", {.size = {170, 84}, .content = InputField::Content::Integer});
-  TextButton(jump, "GoLevelBtn", Plain("Go"), {ui::slate, {170, 84}});
+  TextButton(jump, UIGame::Buttons::GoLevelBtn, Plain("Go"), {ui::slate, {170, 84}});
   jump.SetActive(OSAdConfigManager::I()->IsDebug());
 }
 

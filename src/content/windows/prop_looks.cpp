@@ -1,6 +1,7 @@
 #include "content/windows/prop_looks.h"
 
 #include "game/record/data_save.h"
+#include "game/windows/ui_game.h"
 
 namespace content {
 namespace {
@@ -13,9 +14,10 @@ struct PropLook {
   ui::Hue hue;
 };
 
-constexpr std::array<PropLook, Prop::count> looks{{{"addHoleBtn", "icons/add_hole", ui::yellow},
-                                                   {"hintBtn", "icons/shuffle", ui::purple},
-                                                   {"addBoxBtn", "icons/add_box", ui::green}}};
+constexpr std::array<PropLook, Prop::count> looks{
+    {{UIGame::Buttons::addHoleBtn, "icons/add_hole", ui::yellow},
+     {UIGame::Buttons::hintBtn, "icons/shuffle", ui::purple},
+     {UIGame::Buttons::addBoxBtn, "icons/add_box", ui::green}}};
 
 }  // namespace
 

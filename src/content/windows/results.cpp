@@ -86,13 +86,13 @@ void BuildWin(SceneObject& root) {
 
   window.claimBtn = Stage(content, "claim", -390);
   auto& offers = window.claimBtn->Object();
-  VideoButton(offers, "claimBtn", "claim", {ui::green, mainButtonSize});
-  VideoButton(offers, "btnMore", "claim_more", {ui::yellow, mainButtonSize});
+  VideoButton(offers, UIWin::Buttons::claimBtn, "claim", {ui::green, mainButtonSize});
+  VideoButton(offers, UIWin::Buttons::btnMore, "claim_more", {ui::yellow, mainButtonSize});
   window.uISwitchChild = offers.Add<OrvixUI::UISwitchChild>();
   offers.Add<IdleMotion>().breath = 0.02f;
 
   window.closeBtn = Stage(content, "decline", -590);
-  LinkButton(window.closeBtn->Object(), "closeBtn", "no_thanks", ui::paleInk, {600, 120});
+  LinkButton(window.closeBtn->Object(), UIWin::Buttons::closeBtn, "no_thanks", ui::paleInk, {600, 120});
 }
 
 void BuildLose(SceneObject& root) {
@@ -108,7 +108,7 @@ void BuildLose(SceneObject& root) {
       Anchor::Center, {0, -320});
 
   window.OkBtn = Stage(content, "OkBtn", -440);
-  TextButton(window.OkBtn->Object(), "closeBtn", "try_again", {ui::green, mainButtonSize});
+  TextButton(window.OkBtn->Object(), UILose::Buttons::closeBtn, "try_again", {ui::green, mainButtonSize});
 }
 
 }  // namespace content

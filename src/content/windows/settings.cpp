@@ -33,12 +33,12 @@ void BuildSettings(SceneObject& root, const Config& config) {
   auto& window = root.Add<UISetting>();
   window.privacyUrl = config.privacyUrl;
   window.termsUrl = config.termsUrl;
-  auto& body = Dialog(root, {.title = "settings", .close = "closeBtn", .hue = ui::blue});
+  auto& body = Dialog(root, {.title = "settings", .close = UISetting::Buttons::closeBtn, .hue = ui::blue});
 
   auto& card = Backed(Column(body, "card", {.spacing = 0, .padding = {inset, 8, inset, 8}}));
-  window.SoundSwitch = SwitchRow(card, "scSound", "icons/sound", "sound");
-  window.MusicSwitch = SwitchRow(card, "scMusic", "icons/music", "music");
-  window.ShakeSwitch = SwitchRow(card, "scShake", "icons/vibration", "vibration");
+  window.SoundSwitch = SwitchRow(card, UISetting::Buttons::scSound, "icons/sound", "sound");
+  window.MusicSwitch = SwitchRow(card, UISetting::Buttons::scMusic, "icons/music", "music");
+  window.ShakeSwitch = SwitchRow(card, UISetting::Buttons::scShake, "icons/vibration", "vibration");
 
   constexpr Vec2 listSize{370, 100};
   auto& language = SettingRow(card, "icons/language", "language", listSize.x);
@@ -46,8 +46,8 @@ void BuildSettings(SceneObject& root, const Config& config) {
   window.dropdown->onValueChanged.Bind(window, &UISetting::OnChanged);
 
   auto& footer = Column(body, "footer", {.spacing = 0});
-  LinkButton(footer, "privacyBtn", "privacy_policy", ui::blue.dark, {ui::dialogRoom, 88});
-  LinkButton(footer, "serviceBtn", "terms_of_use", ui::blue.dark, {ui::dialogRoom, 88});
+  LinkButton(footer, UISetting::Buttons::privacyBtn, "privacy_policy", ui::blue.dark, {ui::dialogRoom, 88});
+  LinkButton(footer, UISetting::Buttons::serviceBtn, "terms_of_use", ui::blue.dark, {ui::dialogRoom, 88});
   window.txtVersion = Label(body, "txtVersion", {}, {.fontSize = ui::smallText, .color = ui::mutedInk});
 }
 

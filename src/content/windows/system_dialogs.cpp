@@ -66,8 +66,8 @@ void BuildProhibit(SceneObject& root) {
 
 void BuildRestart(SceneObject& root) {
   root.Add<UIRestartAPP>();
-  TextButton(Notice(root, "title_restart", ui::blue, "icons/reset", "restart_text"), "btnGain",
-             "restart_now");
+  TextButton(Notice(root, "title_restart", ui::blue, "icons/reset", "restart_text"),
+             UIRestartAPP::Buttons::btnGain, "restart_now");
 }
 
 void BuildResetLogin(SceneObject& root) {

@@ -97,8 +97,9 @@ void BuildAmountBar(SceneObject& footer, Body& body) {
       Pin(LeftLabel(footer, "currency", {}, currencyWidth - 12, ui::smallText, ui::mutedInk), Anchor::Left,
           {ui::margin + 30, 0});
 
-  Pin(TextButton(footer, "btnWithdrawCash", "withdraw_button", {.size = {536, 156}}), Anchor::Right,
-      {ui::margin, 0});
+  Pin(TextButton(footer, UIWithdrawCashRootWithItems::Buttons::btnWithdrawCash, "withdraw_button",
+                 {.size = {536, 156}}),
+      Anchor::Right, {ui::margin, 0});
 }
 
 }  // namespace
@@ -106,8 +107,8 @@ void BuildAmountBar(SceneObject& footer, Body& body) {
 void BuildWithdrawalPage(SceneObject& root) {
   auto& window = root.Add<UIRBWithdrawCash>();
   const PageParts page = Page(root, "title_withdraw", balanceHeight - 80);
-  BackButton(page.bar, "BtnClose");
-  HistoryButton(page.bar, "BtnRecord");
+  BackButton(page.bar, UIRBWithdrawCash::Buttons::BtnClose);
+  HistoryButton(page.bar, UIRBWithdrawCash::Buttons::BtnRecord);
 
   auto& body = page.body.Add<Body>();
   window.uIWithdrawCashRootWithItems = body;

@@ -41,8 +41,8 @@ void UIBuyProp::Close() {
 }
 
 void UIBuyProp::OnBtnClick(Button& btn) {
-  if (btn.Object().name == "adBtn") WatchAd();
-  if (btn.Object().name == "closeBtn") Close();
+  if (btn.Object().name == Buttons::adBtn) WatchAd();
+  if (btn.Object().name == Buttons::closeBtn) Close();
 }
 
 void UIBuyProp::OnStart() { TranformExtend::AddBtnListener(Object()); }

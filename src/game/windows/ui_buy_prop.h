@@ -20,6 +20,13 @@ class UIBuyProp : public Component {
   void Init(int index);
   Task<> WatchAd();
   void Close();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char adBtn[] = "adBtn";
+    static constexpr char coinBtn[] = "coinBtn";
+    static constexpr char closeBtn[] = "closeBtn";
+  };
+
   void OnBtnClick(Button& btn);
 
  protected:

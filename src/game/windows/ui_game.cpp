@@ -108,12 +108,12 @@ void UIGame::SetSpcingX() { spcingX = BoxController::SpacingForScreen(); }
 void UIGame::OnBtnClick(Button& btn) {
   App::AudioManager()->Play(E_AudioType::Click);
   const std::string& name = btn.Object().name;
-  if (name == "settingBtn") DoClickSettingBtn();
-  if (name == "addHoleBtn") PressProp(Prop::addHole);
-  if (name == "hintBtn") PressProp(Prop::hint);
-  if (name == "addBoxBtn") PressProp(Prop::addBox);
-  if (name == "resetBtn") GameManager::Instance->LevelManager()->DoResetAni();
-  if (name == "GoLevelBtn") GoToTypedLevel();
+  if (name == Buttons::settingBtn) DoClickSettingBtn();
+  if (name == Buttons::addHoleBtn) PressProp(Prop::addHole);
+  if (name == Buttons::hintBtn) PressProp(Prop::hint);
+  if (name == Buttons::addBoxBtn) PressProp(Prop::addBox);
+  if (name == Buttons::resetBtn) GameManager::Instance->LevelManager()->DoResetAni();
+  if (name == Buttons::GoLevelBtn) GoToTypedLevel();
 }
 
 Task<> UIGame::DoClickSettingBtn() {

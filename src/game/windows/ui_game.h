@@ -69,6 +69,16 @@ class UIGame : public Component {
   void RefreshCoin(bool isAdd, Vec3 pos = {});
   void SetSpcingX();
 
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char settingBtn[] = "settingBtn";
+    static constexpr char addHoleBtn[] = "addHoleBtn";
+    static constexpr char hintBtn[] = "hintBtn";
+    static constexpr char addBoxBtn[] = "addBoxBtn";
+    static constexpr char resetBtn[] = "resetBtn";
+    static constexpr char GoLevelBtn[] = "GoLevelBtn";
+  };
+
   void OnBtnClick(Button& btn);
   Task<> DoClickSettingBtn();
   /// Turns the settings button's gear to an angle.

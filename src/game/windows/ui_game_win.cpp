@@ -44,9 +44,10 @@ void UIGameWin::Close() {
 
 void UIGameWin::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "btnADGain") WatchAd(button);
-  if (name == "btnClose") AdConfig::I()->SetPassLvNotShowADNum(AdConfig::I()->PassLvNotShowADNum() + 1);
-  if (name == "btnClose" || name == "btnGain") Close();
+  if (name == Buttons::btnADGain) WatchAd(button);
+  if (name == Buttons::btnClose)
+    AdConfig::I()->SetPassLvNotShowADNum(AdConfig::I()->PassLvNotShowADNum() + 1);
+  if (name == Buttons::btnClose || name == Buttons::btnGain) Close();
 }
 
 void UIGameWin::OnStart() { App::UIManager()->AddBtnListener(Object()); }

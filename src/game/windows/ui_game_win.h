@@ -23,6 +23,13 @@ class UIGameWin : public Component {
   /// `func` runs when the window closes.
   void Open(Callback<> func = {});
   void Close();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnADGain[] = "btnADGain";
+    static constexpr char btnGain[] = "btnGain";
+    static constexpr char btnClose[] = "btnClose";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

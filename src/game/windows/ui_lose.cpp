@@ -38,7 +38,7 @@ Task<> UILose::DelayToResetLevel() {
 }
 
 void UILose::OnBtnClick(Button& button) {
-  if (button.Object().name == "closeBtn") Close();
+  if (button.Object().name == Buttons::closeBtn) Close();
 }
 
 void UILose::OnStart() { TranformExtend::AddBtnListener(Object()); }

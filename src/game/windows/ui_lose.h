@@ -14,6 +14,11 @@ class UILose : public ResultWindow {
   void Init();
   Task<> DelayToResetLevel();
   void Close() { PopOut(); }
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char closeBtn[] = "closeBtn";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

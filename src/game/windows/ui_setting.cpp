@@ -65,20 +65,20 @@ void UISetting::Close() {
 
 void UISetting::OnBtnClick(Button& trsTarget) {
   const std::string& name = trsTarget.Object().name;
-  if (name == "scShake") {
+  if (name == Buttons::scShake) {
     Flip(*ShakeSwitch);
     SetShakeSwitch();
-  } else if (name == "scMusic") {
+  } else if (name == Buttons::scMusic) {
     Flip(*MusicSwitch);
     SetMusicSwitch();
-  } else if (name == "scSound") {
+  } else if (name == Buttons::scSound) {
     Flip(*SoundSwitch);
     SetSoundSwitch();
-  } else if (name == "privacyBtn") {
+  } else if (name == Buttons::privacyBtn) {
     Application::OpenLink(privacyUrl);
-  } else if (name == "serviceBtn") {
+  } else if (name == Buttons::serviceBtn) {
     Application::OpenLink(termsUrl);
-  } else if (name == "closeBtn") {
+  } else if (name == Buttons::closeBtn) {
     Close();
   }
   Click();

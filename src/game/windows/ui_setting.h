@@ -30,6 +30,16 @@ class UISetting : public Component {
 
   void Init();
   void Close();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char scShake[] = "scShake";
+    static constexpr char scMusic[] = "scMusic";
+    static constexpr char scSound[] = "scSound";
+    static constexpr char privacyBtn[] = "privacyBtn";
+    static constexpr char serviceBtn[] = "serviceBtn";
+    static constexpr char closeBtn[] = "closeBtn";
+  };
+
   void OnBtnClick(Button& trsTarget);
 
   /// Each makes the setting follow its widget.

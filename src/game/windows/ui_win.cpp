@@ -92,12 +92,12 @@ void UIWin::Close() {
 
 void UIWin::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "claimBtn") {
+  if (name == Buttons::claimBtn) {
     WatchAd();
-  } else if (name == "btnMore") {
+  } else if (name == Buttons::btnMore) {
     OSGameManager::I->isDoubleBtnAd = true;
     WatchAd();
-  } else if (name == "closeBtn") {
+  } else if (name == Buttons::closeBtn) {
     GameAd::ShowInterAd(false, false);
     Close();
   }

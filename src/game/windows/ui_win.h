@@ -38,6 +38,13 @@ class UIWin : public ResultWindow {
   Task<> DoAni();
   Task<> WatchAd();
   void Close();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char claimBtn[] = "claimBtn";
+    static constexpr char btnMore[] = "btnMore";
+    static constexpr char closeBtn[] = "closeBtn";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

@@ -39,8 +39,8 @@ void UITestRoot::QuitApk() { Application::Quit(); }
 
 void UITestRoot::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "btnTest") Open();
-  if (name == "btnClose" || name == "btnInfiniteProp") Close();
+  if (name == Buttons::btnTest) Open();
+  if (name == Buttons::btnClose || name == Buttons::btnInfiniteProp) Close();
   AudioManager::Instance()->Play("button");
 }
 

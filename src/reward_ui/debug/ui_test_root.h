@@ -26,6 +26,13 @@ class UITestRoot : public Component {
   void Open();
   void Close();
   void QuitApk();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnTest[] = "btnTest";
+    static constexpr char btnClose[] = "btnClose";
+    static constexpr char btnInfiniteProp[] = "btnInfiniteProp";
+  };
+
   void OnBtnClick(Button& button);
 
   /// Sets the target to 60 or 30 by the last measurement, or lifts it.

@@ -17,7 +17,7 @@ void UIFRBWithdraw::Init() {
 
 void UIFRBWithdraw::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "btnInComplete" || name == "btnGain") Object().Get<UIPopAnimate>()->PopEnd();
+  if (name == Buttons::btnInComplete || name == Buttons::btnGain) Object().Get<UIPopAnimate>()->PopEnd();
 }
 
 void UIFRBWithdraw::OnStart() { UIManager::Instance->AddBtnListener(Object()); }

@@ -15,6 +15,12 @@ class UIFRBWithdraw : public Component {
   Ref<Text> barTxt;
 
   void Init();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnInComplete[] = "btnInComplete";
+    static constexpr char btnGain[] = "btnGain";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

@@ -32,7 +32,7 @@ void UIPopBoxAd::Close() { Object().Get<UIPopAnimate>()->PopEnd(); }
 
 void UIPopBoxAd::OnBtnClick(Button& button) {
   AudioManager::Instance()->Play("button");
-  if (button.Object().name == "btnAd") WatchAd();
+  if (button.Object().name == Buttons::btnAd) WatchAd();
   if (button.Object().name != "btnNo") return;
   GameAd::ShowInterAd(false, false);
   Close();

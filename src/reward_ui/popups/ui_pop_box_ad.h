@@ -15,6 +15,11 @@ class UIPopBoxAd : public Component {
 
   void Open();
   void Close();
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnAd[] = "btnAd";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

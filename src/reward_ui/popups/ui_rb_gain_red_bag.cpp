@@ -88,8 +88,8 @@ void UIRBGainRedBag::RefreshFalseData() {
 
 void UIRBGainRedBag::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "btnAd") WatchSecondVideo();
-  if (name == "closeBtn" || name == "btnGain") Close();
+  if (name == Buttons::btnAd) WatchSecondVideo();
+  if (name == Buttons::closeBtn || name == Buttons::btnGain) Close();
 }
 
 void UIRBGainRedBag::OnStart() { UIManager::Instance->AddBtnListener(Object()); }

@@ -56,6 +56,13 @@ class UIRBGainRedBag : public Component {
   int CoinFGain() const { return coinFGain; }
   void CheckShowFRBFristWithdraw() {}
   void BtnAd() {}
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnGain[] = "btnGain";
+    static constexpr char btnAd[] = "btnAd";
+    static constexpr char closeBtn[] = "closeBtn";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

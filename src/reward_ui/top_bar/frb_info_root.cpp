@@ -30,7 +30,7 @@ void FRBInfoRoot::RefreshRedBagNum() {
 void FRBInfoRoot::Init() { bar->fillAmount = static_cast<float>(redbagNum) / UIFRBWithdraw::goal; }
 
 void FRBInfoRoot::OnBtnClick(Button& button) {
-  if (button.Object().name == "btnWithdraw") UIManager::Instance->GetWindow<UIFRBWithdraw>()->Init();
+  if (button.Object().name == Buttons::btnWithdraw) UIManager::Instance->GetWindow<UIFRBWithdraw>()->Init();
 }
 
 void FRBInfoRoot::OnEnable() { GlobalEvent::AddListener(FRB_Refresh, this, &FRBInfoRoot::RefreshRedBagNum); }

@@ -19,6 +19,11 @@ class FRBInfoRoot : public BalanceBlock {
   void Init();
   void InitUI() { Init(); }
   void RequestWithDrawTaskState_Succ() {}
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnWithdraw[] = "btnWithdraw";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

@@ -40,7 +40,7 @@ void RpInfoRoot::RequestWithDrawState() {
 bool RpInfoRoot::CheckWithdrawalInfoResponseData() { return !FirstProvider(); }
 
 void RpInfoRoot::OnBtnClick(Button& button) {
-  if (button.Object().name == "btnWithdraw") UIRBWithdrawCash::OpenPage();
+  if (button.Object().name == Buttons::btnWithdraw) UIRBWithdrawCash::OpenPage();
 }
 
 void RpInfoRoot::OnEnable() {

@@ -23,6 +23,11 @@ class RpInfoRoot : public BalanceBlock {
   static bool CheckWithdrawalInfoResponseData();
 
   void RefreshIbu() { Object().SetActive(false); }
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnWithdraw[] = "btnWithdraw";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

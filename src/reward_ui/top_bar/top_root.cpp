@@ -29,7 +29,7 @@ void TopRoot::CheckEvent() {
 }
 
 void TopRoot::OnBtnClick(Button& button) {
-  if (button.Object().name != "flyRbBtn") return;
+  if (button.Object().name != Buttons::flyRbBtn) return;
   OSRpCtr::I->isBuyPop = true;
   Log::Info("the flying box was tapped");
   OpenRewardBox(*this, "飞行宝箱_奖励", "飞行宝箱");

@@ -20,6 +20,11 @@ class TopRoot : public Component {
   void CheckEvent();
 
   void RefreshRBTopRoot(bool isGame) { isGameState = isGame; }
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char flyRbBtn[] = "flyRbBtn";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

@@ -12,10 +12,10 @@
 
 void UIRpTop::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name != "moreBtn" && name != "boxBtn") return;
+  if (name != Buttons::moreBtn && name != Buttons::boxBtn) return;
   AudioManager::Instance()->Play("click");
-  if (name == "moreBtn") UIManager::Instance->GetWindow<UIPopProductReferral>()->Init();
-  if (name == "boxBtn") OpenRewardBox(*this, "宝箱_常驻宝箱", "宝箱");
+  if (name == Buttons::moreBtn) UIManager::Instance->GetWindow<UIPopProductReferral>()->Init();
+  if (name == Buttons::boxBtn) OpenRewardBox(*this, "宝箱_常驻宝箱", "宝箱");
 }
 
 void UIRpTop::OnStart() {

@@ -14,6 +14,12 @@ class UIRpTop : public Component {
   Ref<SceneObject> box;
 
   void RefreshProp_Box(bool isShow) { box->SetActive(isShow); }
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char boxBtn[] = "boxBtn";
+    static constexpr char moreBtn[] = "moreBtn";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

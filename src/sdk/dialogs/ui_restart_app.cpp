@@ -5,7 +5,7 @@
 #include "ui/windows/ui_manager.h"
 
 void UIRestartAPP::OnBtnClick(Button& button) {
-  if (button.Object().name != "btnGain") return;
+  if (button.Object().name != Buttons::btnGain) return;
   Close();
   RestartSoon();
 }

@@ -76,8 +76,8 @@ Task<> UIRBWithdrawCash::RefreshData() {
 
 void UIRBWithdrawCash::OnBtnClick(Button& button) {
   const std::string& name = button.Object().name;
-  if (name == "BtnClose") Leave();
-  if (name == "BtnRecord") UIManager::Instance->OpenWindow<UIWithdrawRecord>(false)->Init();
+  if (name == Buttons::BtnClose) Leave();
+  if (name == Buttons::BtnRecord) UIManager::Instance->OpenWindow<UIWithdrawRecord>(false)->Init();
 }
 
 void UIRBWithdrawCash::OnWake() { UIManager::Instance->AddBtnListener(Object()); }

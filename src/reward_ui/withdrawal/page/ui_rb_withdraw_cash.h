@@ -32,6 +32,12 @@ class UIRBWithdrawCash : public Component {
   /// A failure leaves the page as it is.
   Task<> RefreshData();
   void ChangeCountryRefresh() { RefreshData(); }
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char BtnClose[] = "BtnClose";
+    static constexpr char BtnRecord[] = "BtnRecord";
+  };
+
   void OnBtnClick(Button& button);
 
  protected:

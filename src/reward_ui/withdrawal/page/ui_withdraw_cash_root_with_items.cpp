@@ -142,7 +142,7 @@ void UIWithdrawCashRootWithItems::BtnWithdrawCash() {
 }
 
 void UIWithdrawCashRootWithItems::OnBtnClick(Button& button) {
-  if (button.Object().name == "btnWithdrawCash") BtnWithdrawCash();
+  if (button.Object().name == Buttons::btnWithdrawCash) BtnWithdrawCash();
 }
 
 void UIWithdrawCashRootWithItems::OnButtonClickSwitch() {

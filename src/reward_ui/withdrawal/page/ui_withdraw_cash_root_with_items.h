@@ -70,6 +70,11 @@ class UIWithdrawCashRootWithItems : public Component {
   /// Opens the account form for the chosen amount, or says why not.
   void BtnWithdrawCash();
   void BtnAd() {}
+  /// The names that its builder gives the buttons whose presses it tells apart.
+  struct Buttons {
+    static constexpr char btnWithdrawCash[] = "btnWithdrawCash";
+  };
+
   void OnBtnClick(Button& button);
 
   void OnButtonClickSwitch();
