@@ -8,6 +8,7 @@
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/dialogs/ui_rb_msg_tip.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -220,6 +221,30 @@ TEST_F(Ads, AStartWithASavedLoginWhileTheServerIsAwayEarnsOnceItIsBack) {
   game->Until("UIRBGainRedBag/closeBtn");
   EXPECT_EQ(Record().udCoin(), 7777);
   EXPECT_TRUE(Shows("+1200"));
+}
+
+TEST_F(Ads, AVideoThatWaitedForATokenStartsNothingOnceTheOverlayGaveUp) {
+  StartAtLevel(2);
+  server.Answer("/reward/imp", Code("4001"), 1);
+  server.Hold("/user/login");
+  for (int press = 0; press < 2; ++press) {
+    game->Until("boxBtn");
+    game->Press("boxBtn");
+    ASSERT_TRUE(game->WaitFor([] { return !Record().access_token() && !IsAdShowing(); }));
+  }
+  // The held login keeps the driver's clock at real time, which these steps do not.
+  RunFor(0.1);
+  ASSERT_TRUE(IsWindowOpen("UIAdLoadingTip"));
+  RunFor(30);
+  EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip"));
+  EXPECT_TRUE(Shows("not available"));
+
+  server.Restore("/user/login");
+  ASSERT_TRUE(game->WaitFor([] { return Record().access_token().has_value(); }));
+  game->Wait(300);
+  EXPECT_THAT(Properties("Ad_Show"), SizeIs(1));
+  EXPECT_FALSE(IsAdShowing() || IsWindowOpen("UIRBGainRedBag"));
+  EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(1));
 }
 
 TEST_F(Ads, EverySecondDeclinedRewardPlaysAnInterstitialAndTheFifthWinAsksForARating) {

@@ -8,32 +8,32 @@
 #include "sdk/client/http_request.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/core/sdk_core.h"
+#include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
 
 using OverSeaSDK::OverSeaRPManager;
 
 Task<bool> GameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
-  const Task<bool> request = RequestVideo(isReward && EarningSwitch(), isDoubleBtnAd);
+  const Task<Outcome> request = RequestVideo(isReward && EarningSwitch(), isDoubleBtnAd);
   ThinkingAnalyticsManager::I->TrackButton_clickEvent();
   if (!std::exchange(OSGameManager::I->isEffectiveClick, true)) {
     ThinkingAnalyticsManager::I->TrackEffectiveClickEvent();
   }
-  const bool result = co_await request;
-  if (!result) UIRBTipsCtr::ShowLocalised("ad_load_failed");
-  co_return result;
+  const Outcome outcome = co_await request;
+  if (outcome == Outcome::failed) UIRBTipsCtr::ShowLocalised("ad_load_failed");
+  co_return outcome == Outcome::watched;
 }
 
-Task<bool> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
+Task<GameAd::Outcome> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
   if (isReward && !HttpRequest::I()->access_token()) {
     // The plug-in fetches the coins with the stored token, and the server pays no one without.
-    OSGameManager::I->OpenLoading();
-    const bool hasToken = co_await OSGameManager::I->AwaitToken();
-    OSGameManager::I->CloseLoading();
-    if (!hasToken) co_return false;
+    const auto hasToken = co_await AwaitTokenUnderLoading();
+    if (!hasToken) co_return Outcome::endedUntold;
+    if (!*hasToken) co_return Outcome::failed;
   }
   if (adSource && !adSource->IsDone()) {
     // A video is showing: its result is on the way and belongs to the request that waits for it.
-    if (!YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return false;
+    if (!YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return Outcome::failed;
     // The plug-in is free again, so that request's result was lost, and nothing else would end it.
     Log::Warning("A rewarded video's result never came; a new request takes its place");
     std::exchange(adSource, std::nullopt)->Complete(false);
@@ -46,7 +46,19 @@ Task<bool> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
     Log::Error("The video cannot be played: {}", error.what());
     OverSeaRPManager::CompleteRequest(false);
   }
-  co_return co_await source.Result();
+  co_return co_await source.Result() ? Outcome::watched : Outcome::failed;
+}
+
+Task<std::optional<bool>> GameAd::AwaitTokenUnderLoading() {
+  OSGameManager& rewards = *OSGameManager::I;
+  rewards.OpenLoading();
+  const Task<bool> token = rewards.AwaitToken();
+  // No longer than the overlay stands: a video that began by itself once a login came, maybe minutes
+  // later, would be one that nobody asked for.
+  co_await WaitUntil([&token] { return token.IsDone() || !UIAdLoadingTip::isOpen; });
+  rewards.CloseLoading();
+  if (!token.IsDone()) co_return std::nullopt;
+  co_return token.Result();
 }
 
 void GameAd::ShowInterAd(bool isReward, bool isDoubleBtnAd) {

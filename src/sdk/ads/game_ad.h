@@ -22,7 +22,11 @@ class GameAd {
   static void ShowOpenAd() {}
 
  private:
-  static Task<bool> RequestVideo(bool isReward, bool isDoubleBtnAd);
+  enum class Outcome { watched, failed, endedUntold };
+
+  static Task<Outcome> RequestVideo(bool isReward, bool isDoubleBtnAd);
+  /// Nothing when the player stopped waiting: the loading overlay gave up first.
+  static Task<std::optional<bool>> AwaitTokenUnderLoading();
 
   static inline std::optional<Completion<bool>> adSource;
   static inline bool isListener = false;
