@@ -7,6 +7,7 @@
 #include "sdk/ads/game_ad.h"
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/client/http_handle.h"
+#include "sdk/core/sdk_core.h"
 #include "sdk/dialogs/ui_rb_msg_tip.h"
 #include "support/frames.h"
 
@@ -201,8 +202,8 @@ TEST_F(Ads, AVideoWhoseResultIsLostGivesWayToTheNext) {
   EXPECT_FALSE(Shows(failureToast) || IsWindowOpen("UIRBGainRedBag"));
 
   Press("boxBtn");
-  // The lost video's request ends as a failure, and the new one pays.
-  EXPECT_TRUE(Shows(failureToast));
+  // The lost video's request ends, without a word over the new one, which pays.
+  EXPECT_FALSE(Shows(failureToast));
   game->Until("UIRBGainRedBag/closeBtn");
   EXPECT_EQ(Record().udCoin(), 7777);
   EXPECT_TRUE(Shows("+1200"));
@@ -221,6 +222,24 @@ TEST_F(Ads, AStartWithASavedLoginWhileTheServerIsAwayEarnsOnceItIsBack) {
   game->Until("UIRBGainRedBag/closeBtn");
   EXPECT_EQ(Record().udCoin(), 7777);
   EXPECT_TRUE(Shows("+1200"));
+}
+
+TEST_F(Ads, ARequestMadeBetweenAVideosCloseAndItsResultWaitsForItsOwnVideo) {
+  StartAtLevel(2);
+  const auto first = GameAd::ShowAd(true, false);
+  game->Step();
+  ASSERT_TRUE(IsAdShowing());
+  ASSERT_TRUE(game->WaitFor([] { return YvAdBridge::IsReady(SDKCore::Type_Video); }));
+  ASSERT_FALSE(first.IsDone());
+
+  const auto second = GameAd::ShowAd(true, false);
+  EXPECT_TRUE(Resolve(first));
+  EXPECT_FALSE(second.IsDone());
+  EXPECT_TRUE(IsAdShowing());
+  EXPECT_TRUE(Resolve(second));
+  EXPECT_FALSE(Shows(failureToast));
+  EXPECT_EQ(Record().udCoin(), 4400);
+  EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(2));
 }
 
 TEST_F(Ads, AVideoThatWaitedForATokenStartsNothingOnceTheOverlayGaveUp) {

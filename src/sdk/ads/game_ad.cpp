@@ -31,22 +31,17 @@ Task<GameAd::Outcome> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
     if (!hasToken) co_return Outcome::endedUntold;
     if (!*hasToken) co_return Outcome::failed;
   }
-  if (adSource && !adSource->IsDone()) {
-    // A video is showing: its result is on the way and belongs to the request that waits for it.
-    if (!YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return Outcome::failed;
-    // The plug-in is free again, so that request's result was lost, and nothing else would end it.
-    Log::Warning("A rewarded video's result never came; a new request takes its place");
-    std::exchange(adSource, std::nullopt)->Complete(false);
-  }
+  // While a video is showing, its result is on the way and belongs to the request that waits for it.
+  if (!adSources.empty() && !YVAD::YvAdBridge::IsReady(SDKCore::Type_Video)) co_return Outcome::failed;
   AddGameAdEndListener();
-  const Completion<bool> source = adSource.emplace();
+  const Completion<Outcome> source = adSources.emplace_back().source;
   try {
     SDKCore::I()->VideoCoin(isReward, isDoubleBtnAd);
   } catch (const std::exception& error) {
     Log::Error("The video cannot be played: {}", error.what());
     OverSeaRPManager::CompleteRequest(false);
   }
-  co_return co_await source.Result() ? Outcome::watched : Outcome::failed;
+  co_return co_await source.Result();
 }
 
 Task<std::optional<bool>> GameAd::AwaitTokenUnderLoading() {
@@ -59,6 +54,37 @@ Task<std::optional<bool>> GameAd::AwaitTokenUnderLoading() {
   rewards.CloseLoading();
   if (!token.IsDone()) co_return std::nullopt;
   co_return token.Result();
+}
+
+std::list<GameAd::Request>::iterator GameAd::FirstUnshown() {
+  return std::ranges::find_if(adSources, [](const Request& request) { return !request.atid; });
+}
+
+void GameAd::OnVideoShown(const std::string& atid) {
+  const auto unshown = FirstUnshown();
+  if (unshown != adSources.end()) unshown->atid = atid;
+}
+
+void GameAd::Resolve(bool result) {
+  isListener = false;
+  auto target =
+      resultAtid.empty() ? adSources.end() : std::ranges::find(adSources, resultAtid, &Request::atid);
+  const bool isNamed = target != adSources.end();
+  if (!isNamed) target = FirstUnshown();
+  if (target == adSources.end()) target = adSources.begin();
+  if (target == adSources.end()) return;
+
+  // Results come in the order of their videos, so those of older videos that are named can no longer come.
+  std::vector<Completion<Outcome>> ended;
+  const auto first = isNamed ? adSources.begin() : target;
+  for (auto request = first; request != std::next(target); ++request) ended.push_back(request->source);
+  adSources.erase(first, std::next(target));
+  // Whoever waits goes on inside the call, and may make the next request.
+  for (std::size_t i = 0; i + 1 < ended.size(); ++i) {
+    Log::Warning("A rewarded video's result never came");
+    ended[i].Complete(Outcome::endedUntold);
+  }
+  ended.back().Complete(result ? Outcome::watched : Outcome::failed);
 }
 
 void GameAd::ShowInterAd(bool isReward, bool isDoubleBtnAd) {
@@ -76,11 +102,7 @@ bool GameAd::EarningSwitch() { return OSGameManager::I->EarningSwitch(); }
 
 void GameAd::AddGameAdEndListener() {
   if (std::exchange(isListener, true)) return;
-  OverSeaRPManager::Instance()->AddAdEndForGameListener([](bool result) {
-    isListener = false;
-    // A copy, since whoever waits goes on inside the call and may make the next request.
-    if (const auto source = adSource) source->Complete(result);
-  });
+  OverSeaRPManager::Instance()->AddAdEndForGameListener(&GameAd::Resolve);
 }
 
 Task<> GameAd::ShowBannerAd() {

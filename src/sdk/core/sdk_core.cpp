@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/text/number_text.h"
 #include "foundation/threads/loom.h"
+#include "sdk/ads/game_ad.h"
 #include "sdk/ads/over_sea_rp_manager.h"
 #include "sdk/analytics/thinking_analytics_manager.h"
 #include "sdk/bridge/yv_ad_bridge.h"
@@ -122,9 +123,11 @@ void SDKCore::HandleAdResult(const std::string& data) {
   AdInfo adInfo;
   try {
     OverlayJson(Json::Parse(data), adInfo);
+    const GameAd::ResultAtHand result(adInfo.atid);
     adInfo.adResult ? ChandleAdData(adInfo) : CompleteRequest(adInfo, false);
   } catch (const std::exception& error) {
     Log::Error("Topon-- AdInfoData Exception caught: {0}", error.what());
+    const GameAd::ResultAtHand result(adInfo.atid);
     CompleteRequest(adInfo, false);
   }
 }
@@ -151,6 +154,9 @@ void SDKCore::HandleAdStageEvent(const std::string& type, const std::string& inf
     ThinkingAnalyticsManager::I->TrackAD_ClickEvent(RevenueOf(*adInfo));
     AD_CLICK(*adInfo);
   } else if (type == "show") {
+    if (AnswersRequest(*adInfo) && (adInfo->isCoin || adInfo->adType == Type_Video)) {
+      GameAd::OnVideoShown(adInfo->atid);
+    }
     ReportShow(*adInfo);
   }
 }
