@@ -16,6 +16,8 @@ constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "anal
                                      "device-ids.json"};
 
 struct DataFolder : FlowTest {
+  DataFolder() { setup.dataDir = data; }
+
   std::string data = folder / "data";
 };
 
@@ -26,7 +28,6 @@ TEST_F(DataFolder, HoldsPrivateFilesWhateverTheUmaskAndWritesThroughNoLink) {
   for (const std::string name : keptFiles) {
     fs::create_symlink(theirs.emplace_back(folder / ("theirs." + name)).Path(), data + "/" + name);
   }
-  setup.dataDir = data;
   StartAtLevel(2);
   game->Wait(3);
   game.reset();
@@ -35,7 +36,6 @@ TEST_F(DataFolder, HoldsPrivateFilesWhateverTheUmaskAndWritesThroughNoLink) {
   for (const TheirFile& file : theirs) file.ExpectUntouched();
   for (const std::string name : keptFiles)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + "/" + name)));
-  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
   for (const auto& entry : fs::directory_iterator(data)) {
     if (entry.is_symlink()) {
       EXPECT_NE(entry.path().string().find(".damaged"), std::string::npos) << entry;
@@ -45,9 +45,30 @@ TEST_F(DataFolder, HoldsPrivateFilesWhateverTheUmaskAndWritesThroughNoLink) {
   }
 }
 
+TEST_F(DataFolder, ThatTheGameMakesOnlyItsOwnerCanEnter) {
+  const mode_t usualMask = umask(0);
+  StartAtLevel(2);
+  umask(usualMask);
+  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+}
+
+struct FolderRights : DataFolder, testing::WithParamInterface<mode_t> {};
+
+TEST_P(FolderRights, OfAFolderThatIsThereAreKept) {
+  fs::create_directory(data);
+  chmod(data.c_str(), GetParam());
+  StartAtLevel(2).Wait(2);
+  game.reset();
+  struct stat info;
+  ASSERT_EQ(stat(data.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, GetParam());
+}
+
+// Shared with everyone as /tmp is, shared with a group, and made read-only by its owner.
+INSTANTIATE_TEST_SUITE_P(DataFolder, FolderRights, testing::Values(01777, 0750, 0500));
+
 TEST_F(DataFolder, ThatCannotBeWrittenIsToldOfOnce) {
   std::ofstream(folder / "data") << "a file in the way";
-  setup.dataDir = data;
   setup.preferences = {{"game_language", "de"}};
   const LogCapture log;
   StartAtLevel(2);

@@ -126,11 +126,6 @@ void PrivateFile::MakeFolder(const std::string& folder) {
   struct stat info;
   if (stat(folder.c_str(), &info) != 0) Fail("cannot look at " + folder);
   if (!S_ISDIR(info.st_mode)) Fail(folder, ENOTDIR);
-  // Only an owner may change a folder's rights: one of someone else's, as under sudo, stays as it is.
-  if (info.st_uid == geteuid() && (info.st_mode & allRights) != S_IRWXU &&
-      chmod(folder.c_str(), S_IRWXU) != 0) {
-    Fail("cannot make " + folder + " private");
-  }
 }
 
 void PrivateFile::Check(const std::string& path) {

@@ -32,8 +32,8 @@ class PrivateFile {
   /// Waits until what was written is on the device.
   void Sync() const;
 
-  /// Makes `folder` and its missing parents, which only their owner can enter whatever the umask, and takes
-  /// the rights of others away from `folder` when it is this user's.
+  /// Makes `folder` and its missing parents, which only their owner can enter whatever the umask. A folder
+  /// that is already there keeps its rights: its owner chose them, and they may be shared, as /tmp's are.
   static void MakeFolder(const std::string& folder);
 
   /// Throws `Unfit` when `path` is there and unfit. Opens nothing.
