@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "flows/flow_test.h"
 #include "support/log_capture.h"
@@ -14,6 +15,12 @@ namespace fs = std::filesystem;
 /// What the game, its store and the stand-ins keep.
 constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl",
                                      "device-ids.json"};
+
+std::string Read(const fs::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
 
 struct DataFolder : FlowTest {
   DataFolder() { setup.dataDir = data; }
@@ -66,6 +73,29 @@ TEST_P(FolderRights, OfAFolderThatIsThereAreKept) {
 
 // Shared with everyone as /tmp is, shared with a group, and made read-only by its owner.
 INSTANTIATE_TEST_SUITE_P(DataFolder, FolderRights, testing::Values(01777, 0750, 0500));
+
+TEST_F(DataFolder, WritesThroughNoSecondNameOfAFileAtANameThatOnlyTheGameMakes) {
+  const std::vector<std::string> names{"preferences.db-wal",     "preferences.db-shm",
+                                       "preferences.db-journal", "reward-server.db-wal",
+                                       "reward-server.db-shm",   "device-ids.json.new"};
+  fs::create_directory(data);
+  constexpr const char* words = "my own words\n";
+  for (const std::string& name : names) {
+    const fs::path mine = folder / ("mine." + name);
+    std::ofstream(mine) << words;
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_hard_link(mine, data + "/" + name);
+  }
+  StartAtLevel(2).Wait(3);
+  game.reset();
+  for (const std::string& name : names) {
+    const fs::path mine = folder / ("mine." + name);
+    EXPECT_EQ(Read(mine), words) << name;
+    EXPECT_EQ(fs::status(mine).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << name;
+  }
+}
 
 TEST_F(DataFolder, ThatCannotBeWrittenIsToldOfOnce) {
   std::ofstream(folder / "data") << "a file in the way";

@@ -19,7 +19,9 @@ std::string Prepare(const std::string& path) {
   try {
     const std::filesystem::path name = std::filesystem::absolute(path);
     PrivateFile::MakeFolder(name.parent_path());
-    for (const std::string_view side : sideFiles) PrivateFile::Check(path + std::string(side));
+    for (const std::string_view side : sideFiles) {
+      PrivateFile::Check(path + std::string(side), PrivateFile::Name::ownedByGame);
+    }
     PrivateFile::Prepare(path);
     return (std::filesystem::canonical(name.parent_path()) / name.filename()).string();
   } catch (const PrivateFile::Unfit& unfit) {

@@ -19,7 +19,8 @@ struct DatabaseError : std::runtime_error {
 /// call throws `DatabaseError`. One thread at a time.
 ///
 /// A link or anything but a plain file in the file's place, or in a side file's, counts as damage: it is
-/// never opened, so that what is kept cannot be written into a file elsewhere.
+/// never opened, so that what is kept cannot be written into a file elsewhere. So does a second name of a
+/// file at a side file's name, which only SQLite makes.
 class Database {
  public:
   /// Creates the file and its private folder when they are missing, and checks the file for damage.

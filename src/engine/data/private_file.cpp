@@ -21,13 +21,14 @@ constexpr const char* notAPlainFile = "it is not a plain file";
   throw std::system_error(error, std::generic_category(), what);
 }
 
-/// A hard link of someone else's file is refused, one of this user's own (a backup, say) is not.
-void Refuse(const struct stat& info) {
+/// A hard link of someone else's file is refused, one of this user's own (a backup, say) is not, except at a
+/// name that only the game makes.
+void Refuse(const struct stat& info, PrivateFile::Name name) {
   if (S_ISLNK(info.st_mode)) throw PrivateFile::Unfit(symbolicLink);
   if (!S_ISREG(info.st_mode)) throw PrivateFile::Unfit(notAPlainFile);
-  if (info.st_nlink > 1 && info.st_uid != geteuid()) {
-    throw PrivateFile::Unfit("it is another name of someone else's file");
-  }
+  if (info.st_nlink <= 1) return;
+  if (name == PrivateFile::Name::ownedByGame) throw PrivateFile::Unfit("it is another name of a file");
+  if (info.st_uid != geteuid()) throw PrivateFile::Unfit("it is another name of someone else's file");
 }
 
 bool IsThere(const std::string& path, struct stat& info) {
@@ -50,10 +51,10 @@ void Rename(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-PrivateFile::PrivateFile(const std::string& path, int flags) {
+PrivateFile::PrivateFile(const std::string& path, int flags, Name name) {
   struct stat info;
   // A look first, so that a fifo or a device is never opened at all.
-  if (IsThere(path, info)) Refuse(info);
+  if (IsThere(path, info)) Refuse(info, name);
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   descriptor =
       open(path.c_str(), flags | (writes ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, ownerOnly);
@@ -65,7 +66,7 @@ PrivateFile::PrivateFile(const std::string& path, int flags) {
   try {
     // Again on what was opened, since the name may have been swapped in between.
     if (fstat(descriptor, &info) != 0) Fail("cannot look at " + path);
-    Refuse(info);
+    Refuse(info, name);
     if ((info.st_mode & allRights) != ownerOnly && fchmod(descriptor, ownerOnly) != 0) {
       Fail("cannot make " + path + " private");
     }
@@ -128,15 +129,15 @@ void PrivateFile::MakeFolder(const std::string& folder) {
   if (!S_ISDIR(info.st_mode)) Fail(folder, ENOTDIR);
 }
 
-void PrivateFile::Check(const std::string& path) {
+void PrivateFile::Check(const std::string& path, Name name) {
   struct stat info;
-  if (IsThere(path, info)) Refuse(info);
+  if (IsThere(path, info)) Refuse(info, name);
 }
 
 void PrivateFile::Prepare(const std::string& path) {
   struct stat info;
   if (IsThere(path, info)) {
-    Refuse(info);
+    Refuse(info, Name::kept);
     if ((info.st_mode & allRights) == ownerOnly) return;
   }
   const PrivateFile made(path, O_WRONLY);
@@ -150,7 +151,7 @@ std::optional<std::string> PrivateFile::ReadWhole(const std::string& path) {
 void PrivateFile::WriteWhole(const std::string& path, std::string_view content) {
   const std::string fresh = path + ".new";
   {
-    const PrivateFile file(fresh, O_WRONLY | O_TRUNC);
+    const PrivateFile file(fresh, O_WRONLY | O_TRUNC, Name::ownedByGame);
     file.Write(content);
     file.Sync();
   }

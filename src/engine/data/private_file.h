@@ -18,9 +18,18 @@ class PrivateFile {
     using runtime_error::runtime_error;
   };
 
+  /// Who may have put a file at a name.
+  enum class Name {
+    /// One the player keeps, which may also have a name of the player's own, such as a backup.
+    kept,
+    /// One that only the game makes (a side file, a file being replaced, the lock): any second name of a
+    /// file there is someone's doing, and writing would reach a file that the game did not make.
+    ownedByGame,
+  };
+
   /// Opens `path` for `flags` (O_RDONLY, or O_WRONLY or O_RDWR with O_APPEND, O_TRUNC), making it when it is
   /// missing and `flags` write, and leaves it readable and writable by its owner alone.
-  PrivateFile(const std::string& path, int flags);
+  PrivateFile(const std::string& path, int flags, Name name = Name::kept);
   ~PrivateFile();
   PrivateFile(const PrivateFile&) = delete;
   PrivateFile& operator=(const PrivateFile&) = delete;
@@ -37,7 +46,7 @@ class PrivateFile {
   static void MakeFolder(const std::string& folder);
 
   /// Throws `Unfit` when `path` is there and unfit. Opens nothing.
-  static void Check(const std::string& path);
+  static void Check(const std::string& path, Name name = Name::kept);
 
   /// Makes `path` when it is missing and takes the rights of others away from it. It is opened only for a
   /// change, since closing any descriptor of a file drops the locks that the process holds on it.
@@ -46,7 +55,8 @@ class PrivateFile {
   /// `path`'s content, or nothing when it is missing.
   static std::optional<std::string> ReadWhole(const std::string& path);
 
-  /// Replaces `path`'s content so that a crash at any moment leaves either the old or the new.
+  /// Replaces `path`'s content so that a crash at any moment leaves either the old or the new. It is written
+  /// to `path` + ".new" first, a name of the game's own.
   static void WriteWhole(const std::string& path, std::string_view content);
 
   /// Renames `path`, and each of its side files `path` + `side` that is there, to the first name that holds
