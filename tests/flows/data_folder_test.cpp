@@ -1,10 +1,13 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "flows/flow_test.h"
+#include "playtest/screen_view.h"
 #include "support/log_capture.h"
 #include "support/their_file.h"
 
@@ -16,10 +19,25 @@ namespace fs = std::filesystem;
 constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl",
                                      "device-ids.json"};
 
+constexpr uid_t nobody = 65534;
+
 std::string Read(const fs::path& file) {
   std::stringstream text;
   text << std::ifstream(file).rdbuf();
   return text.str();
+}
+
+/// Each name in the folder with its content, rights and time of change, to see that nothing was written.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    struct stat info;
+    lstat(entry.path().c_str(), &info);
+    contents[entry.path().filename()] = std::to_string(info.st_mode) + " " +
+                                        std::to_string(info.st_mtim.tv_sec) + "." +
+                                        std::to_string(info.st_mtim.tv_nsec) + " " + Read(entry.path());
+  }
+  return contents;
 }
 
 struct DataFolder : FlowTest {
@@ -73,6 +91,28 @@ TEST_P(FolderRights, OfAFolderThatIsThereAreKept) {
 
 // Shared with everyone as /tmp is, shared with a group, and made read-only by its owner.
 INSTANTIATE_TEST_SUITE_P(DataFolder, FolderRights, testing::Values(01777, 0750, 0500));
+
+TEST_F(DataFolder, ThatMayOnlyBeReadShowsTheSavedProgressSaysOnceThatItIsNotSavedAndWritesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can run the game as another user";
+  InAnEarlierRun([&] { StartAtLevel(7).Wait(2); });
+  // Its owner lets everyone read it, as a folder on a read-only medium would.
+  chmod(folder.Path().c_str(), 0711);
+  chmod(data.c_str(), 0755);
+  for (const auto& entry : fs::directory_iterator(data)) chmod(entry.path().c_str(), 0644);
+  const auto before = Contents(data);
+
+  setup.level.reset();
+  InAnEarlierRun([&] {
+    ASSERT_EQ(setgid(nobody), 0);
+    ASSERT_EQ(setuid(nobody), 0);
+    const LogCapture log;
+    Start().UntilPlayable();
+    game->Wait(5);
+    EXPECT_THAT(playtest::ShownTexts(), testing::Contains("LEVEL 7"));
+    EXPECT_EQ(log.Count("cannot be saved"), 1) << log.Text();
+  });
+  EXPECT_EQ(Contents(data), before);
+}
 
 TEST_F(DataFolder, WritesThroughNoSecondNameOfAFileAtANameThatOnlyTheGameMakes) {
   const std::vector<std::string> names{"preferences.db-wal",     "preferences.db-shm",

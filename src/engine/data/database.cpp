@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/data/private_file.h"
 
@@ -12,23 +17,47 @@ namespace {
 constexpr int longestLockWaitMs = 250;
 constexpr std::initializer_list<std::string_view> sideFiles = {"-wal", "-shm", "-journal"};
 
+struct Prepared {
+  /// The name to open: SQLite's no-follow refuses a link anywhere in it, and a folder of the user's may
+  /// well be one.
+  std::string name;
+  /// False for a file that is there to be read but may not be changed, such as another user's.
+  bool writable = true;
+};
+
 /// Makes the file private before SQLite opens it, since SQLite gives its side files the rights of the main
-/// one. Gives the name to open: SQLite's no-follow refuses a link anywhere in it, and a folder of the
-/// user's may well be one.
-std::string Prepare(const std::string& path) {
+/// one.
+Prepared Prepare(const std::string& path) {
   try {
     const std::filesystem::path name = std::filesystem::absolute(path);
     PrivateFile::MakeFolder(name.parent_path());
     for (const std::string_view side : sideFiles) {
       PrivateFile::Check(path + std::string(side), PrivateFile::Name::ownedByGame);
     }
-    PrivateFile::Prepare(path);
-    return (std::filesystem::canonical(name.parent_path()) / name.filename()).string();
+    Prepared prepared{.name = (std::filesystem::canonical(name.parent_path()) / name.filename()).string()};
+    try {
+      PrivateFile::Prepare(path);
+    } catch (const std::system_error& error) {
+      if (!PrivateFile::IsRefused(error) || !std::filesystem::exists(std::filesystem::symlink_status(path)))
+        throw;
+      prepared.writable = false;
+    }
+    return prepared;
   } catch (const PrivateFile::Unfit& unfit) {
     throw DatabaseError(unfit.what(), true);
   } catch (const std::system_error& error) {
     throw DatabaseError(error.what(), false);
   }
+}
+
+/// `name` in SQLite's `file:` form, in which only a few characters stand for themselves.
+std::string AsUri(const std::string& name) {
+  std::string uri = "file:";
+  for (const unsigned char byte : name) {
+    const bool plain = std::isalnum(byte) || std::strchr("/._-~", byte);
+    uri += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+  }
+  return uri;
 }
 
 int Bind(sqlite3_stmt* statement, int place, const Json& value) {
@@ -56,15 +85,19 @@ Json Cell(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::string& path) {
-  const std::string resolved = Prepare(path);
+  const Prepared file = Prepare(path);
   try {
-    Check(sqlite3_open_v2(resolved.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
-                          nullptr));
-    sqlite3_busy_timeout(connection, longestLockWaitMs);
-    if (Run("PRAGMA quick_check(1)").at(0)["quick_check"] != "ok") {
-      throw DatabaseError("the file fails its integrity check", true);
+    try {
+      Open(file.name, file.writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    } catch (const DatabaseError& error) {
+      // SQLite opens a file that the system will not let it write for reading, as on a read-only medium.
+      // Without the side files and the right to make them, it reads one only as a file that nothing changes
+      // meanwhile.
+      if (error.damaged || !IsReadOnly()) throw;
+      sqlite3_close(std::exchange(connection, nullptr));
+      Open(AsUri(file.name) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
-    if (sqlite3_db_readonly(connection, "main")) return;
+    if (IsReadOnly()) return;
     // Only a new file is switched over, and it holds nothing yet that is worth waiting for the disk.
     Run("PRAGMA synchronous = OFF");
     Run("PRAGMA journal_mode = WAL");
@@ -72,6 +105,14 @@ Database::Database(const std::string& path) {
   } catch (...) {
     sqlite3_close(connection);
     throw;
+  }
+}
+
+void Database::Open(const std::string& name, int flags) {
+  Check(sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOFOLLOW, nullptr));
+  sqlite3_busy_timeout(connection, longestLockWaitMs);
+  if (Run("PRAGMA quick_check(1)").at(0)["quick_check"] != "ok") {
+    throw DatabaseError("the file fails its integrity check", true);
   }
 }
 
@@ -106,6 +147,8 @@ void Database::Transact(const std::function<void()>& work) {
     throw;
   }
 }
+
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(connection, "main") == 1; }
 
 void Database::Sync() { Run("PRAGMA wal_checkpoint(FULL)"); }
 

@@ -21,6 +21,9 @@ struct DatabaseError : std::runtime_error {
 /// A link or anything but a plain file in the file's place, or in a side file's, counts as damage: it is
 /// never opened, so that what is kept cannot be written into a file elsewhere. So does a second name of a
 /// file at a side file's name, which only SQLite makes.
+///
+/// A file that may be read but not written, such as another user's or one on a read-only medium, is
+/// opened for reading alone.
 class Database {
  public:
   /// Creates the file and its private folder when they are missing, and checks the file for damage.
@@ -36,6 +39,9 @@ class Database {
   /// Keeps all that `work` writes or, when it throws, none of it.
   void Transact(const std::function<void()>& work);
 
+  /// True when the file is open for reading alone.
+  bool IsReadOnly() const;
+
   /// Makes the finished writes survive a power cut as well.
   void Sync();
 
@@ -44,6 +50,8 @@ class Database {
   static std::string MoveAside(const std::string& path);
 
  private:
+  /// Opens the file and checks it for damage.
+  void Open(const std::string& name, int flags);
   void Check(int status) const;
 
   sqlite3* connection = nullptr;

@@ -33,14 +33,19 @@ void Tell(const std::string& message) {
   std::fputs((message + "\n").c_str(), stderr);
 }
 
-void ReportTrouble(const DatabaseError& error) {
+void ReportTrouble(const std::string& reason) {
   if (!troubledStores.insert(store.path).second) return;
-  Tell(fmt::format("Progress cannot be saved to {}: {}", store.path, error.what()));
+  Tell(fmt::format("Progress cannot be saved to {}: {}", store.path, reason));
 }
 
 void Load() {
   auto file = std::make_unique<Database>(store.path);
-  file->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+  if (file->IsReadOnly()) {
+    // Shown as it was saved, and never written: the changes of this run stay in memory.
+    ReportTrouble("the file may be read but not written");
+  } else {
+    file->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+  }
   for (const Json& row : file->Run("SELECT CAST(key AS TEXT) AS key, value FROM entries")) {
     store.entries[row["key"].AsString()] = row["value"];
   }
@@ -60,7 +65,7 @@ void LoadOrStartAfresh() {
 }
 
 void WriteChanges() {
-  if (!store.file || store.unwritten.empty()) return;
+  if (!store.file || store.file->IsReadOnly() || store.unwritten.empty()) return;
   try {
     store.file->Transact([] {
       for (const std::string& key : store.unwritten) {
@@ -73,7 +78,7 @@ void WriteChanges() {
     });
     store.unwritten.clear();
   } catch (const DatabaseError& error) {
-    ReportTrouble(error);
+    ReportTrouble(error.what());
   }
 }
 
@@ -93,7 +98,7 @@ void Open(const std::string& folder) {
   try {
     LoadOrStartAfresh();
   } catch (const DatabaseError& error) {
-    ReportTrouble(error);
+    ReportTrouble(error.what());
   }
 }
 
@@ -133,9 +138,9 @@ void DeleteAll() {
 void Flush() {
   WriteChanges();
   try {
-    if (store.file) store.file->Sync();
+    if (store.file && !store.file->IsReadOnly()) store.file->Sync();
   } catch (const DatabaseError& error) {
-    ReportTrouble(error);
+    ReportTrouble(error.what());
   }
 }
 

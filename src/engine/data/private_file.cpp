@@ -67,7 +67,7 @@ PrivateFile::PrivateFile(const std::string& path, int flags, Name name) {
     // Again on what was opened, since the name may have been swapped in between.
     if (fstat(descriptor, &info) != 0) Fail("cannot look at " + path);
     Refuse(info, name);
-    if ((info.st_mode & allRights) != ownerOnly && fchmod(descriptor, ownerOnly) != 0) {
+    if (writes && (info.st_mode & allRights) != ownerOnly && fchmod(descriptor, ownerOnly) != 0) {
       Fail("cannot make " + path + " private");
     }
   } catch (...) {
@@ -111,6 +111,12 @@ void PrivateFile::Write(std::string_view bytes) const {
 
 void PrivateFile::Sync() const {
   if (fsync(descriptor) != 0) Fail("cannot write a file through to the device");
+}
+
+bool PrivateFile::IsRefused(const std::system_error& error) {
+  const std::error_code code = error.code();
+  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+         code == std::errc::read_only_file_system;
 }
 
 void PrivateFile::MakeFolder(const std::string& folder) {

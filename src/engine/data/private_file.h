@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// A file that only its owner can read or write, opened without following a symbolic link at its name. What
 /// the game keeps must not reach a file elsewhere, however the data folder was tampered with. Calls throw
@@ -28,7 +29,8 @@ class PrivateFile {
   };
 
   /// Opens `path` for `flags` (O_RDONLY, or O_WRONLY or O_RDWR with O_APPEND, O_TRUNC), making it when it is
-  /// missing and `flags` write, and leaves it readable and writable by its owner alone.
+  /// missing and `flags` write. A file opened for writing is left readable and writable by its owner alone;
+  /// reading alone changes nothing, so a store may be read where it may not be written.
   PrivateFile(const std::string& path, int flags, Name name = Name::kept);
   ~PrivateFile();
   PrivateFile(const PrivateFile&) = delete;
@@ -40,6 +42,10 @@ class PrivateFile {
 
   /// Waits until what was written is on the device.
   void Sync() const;
+
+  /// True for an error that says this user may not change the file or folder, as for another user's or one
+  /// on a read-only medium.
+  static bool IsRefused(const std::system_error& error);
 
   /// Makes `folder` and its missing parents, which only their owner can enter whatever the umask. A folder
   /// that is already there keeps its rights: its owner chose them, and they may be shared, as /tmp's are.
