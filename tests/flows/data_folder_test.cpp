@@ -102,6 +102,8 @@ TEST_F(DataFolder, ThatMayOnlyBeReadShowsTheSavedProgressSaysOnceThatItIsNotSave
   const auto before = Contents(data);
 
   setup.level.reset();
+  // Which tells of each file that cannot be written.
+  setup.settings["Debug"] = true;
   InAnEarlierRun([&] {
     ASSERT_EQ(setgid(nobody), 0);
     ASSERT_EQ(setuid(nobody), 0);
@@ -110,6 +112,7 @@ TEST_F(DataFolder, ThatMayOnlyBeReadShowsTheSavedProgressSaysOnceThatItIsNotSave
     game->Wait(5);
     EXPECT_THAT(playtest::ShownTexts(), testing::Contains("LEVEL 7"));
     EXPECT_EQ(log.Count("cannot be saved"), 1) << log.Text();
+    EXPECT_EQ(log.Count("cannot write " + data + "/analytics.jsonl"), 1) << log.Text();
   });
   EXPECT_EQ(Contents(data), before);
 }

@@ -70,6 +70,6 @@ void AnalyticsSink::Write(const char* type, const std::string& name, const Json&
       Append(file, folder + "/analytics.old.jsonl", line);
     }
   } catch (const std::exception& error) {
-    Log::Warning("cannot write {}: {}", file, error.what());
+    if (!std::exchange(toldOfTrouble, true)) Log::Warning("cannot write {}: {}", file, error.what());
   }
 }

@@ -23,6 +23,8 @@ class AnalyticsSink {
   void Write(const char* type, const std::string& name, const Json& properties) const;
 
   std::string folder;
+  /// A folder that refuses one line refuses them all: the player hears of it once.
+  mutable bool toldOfTrouble = false;
   Json common = Json::Object();
   int autoEvents = 0;
 };
