@@ -6,14 +6,19 @@
 #include <map>
 #include <sstream>
 
-#include "flows/flow_test.h"
+#include "engine/canvas/text/text.h"
+#include "engine/scene/scenes.h"
+#include "flows/online_test.h"
 #include "playtest/screen_view.h"
+#include "reward_ui/top_bar/rp_info_root.h"
 #include "support/log_capture.h"
 #include "support/their_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using playtest::FindControl;
 
 /// What the game, its store and the stand-ins keep.
 constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl",
@@ -147,5 +152,50 @@ TEST_F(DataFolder, ThatCannotBeWrittenIsToldOfOnce) {
   StartAtLevel(2);
   EXPECT_EQ(log.Count("cannot be saved"), 1);
 }
+
+struct UnfitName {
+  const char* name;
+  const char* at;
+  void (*make)(const std::string& path);
+};
+
+struct DeviceIds : OnlineTest, testing::WithParamInterface<UnfitName> {};
+
+TEST_P(DeviceIds, ThatCannotBeWrittenBesideTheStoreLeaveTheSameDeviceWhoseCoinsShow) {
+  GetParam().make(folder / GetParam().at);
+  const std::string coinsFile = folder / "coins seen";
+  InAnEarlierRun([&] {
+    StartAtLevel(2);
+    game->Until("boxBtn", 60);
+    game->Press("boxBtn");
+    ASSERT_TRUE(game->WaitFor([] { return FindControl("btnGain") || FindControl("closeBtn"); }));
+    game->Press(FindControl("btnGain") ? "btnGain" : "closeBtn");
+    game->Wait(4);
+    ASSERT_GT(Record().udCoin(), 0);
+    std::ofstream(coinsFile) << Scenes::FindFirst<RpInfoRoot>()->txtFRB->text;
+  });
+  StartAtLevel(2).Wait(3);
+  std::set<std::string> devices;
+  for (const auto& request : server.Requests()) {
+    if (request.device.IsObject()) devices.insert(request.device["androidId"].AsString());
+  }
+  EXPECT_EQ(devices.size(), 1u);
+  EXPECT_NE(Read(coinsFile), "0");
+  EXPECT_TRUE(Shows(Read(coinsFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFolder, DeviceIds,
+    testing::Values(UnfitName{"FolderInPlaceOfTheNewFile", "device-ids.json.new",
+                              [](const std::string& path) { fs::create_directory(path); }},
+                    UnfitName{"FifoInPlaceOfTheNewFile", "device-ids.json.new",
+                              [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+                    UnfitName{"LinkInPlaceOfTheNewFile", "device-ids.json.new",
+                              [](const std::string& path) { fs::create_symlink(path + ".elsewhere", path); }},
+                    UnfitName{"FolderInPlaceOfTheFile", "device-ids.json",
+                              [](const std::string& path) { fs::create_directory(path); }},
+                    UnfitName{"FifoInPlaceOfTheFile", "device-ids.json",
+                              [](const std::string& path) { mkfifo(path.c_str(), 0600); }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -155,6 +155,8 @@ std::optional<std::string> PrivateFile::ReadWhole(const std::string& path) {
 }
 
 void PrivateFile::WriteWhole(const std::string& path, std::string_view content) {
+  // The new file would take the name of a link, but it could not take the place of a folder.
+  Check(path);
   const std::string fresh = path + ".new";
   {
     const PrivateFile file(fresh, O_WRONLY | O_TRUNC, Name::ownedByGame);

@@ -19,14 +19,16 @@
 namespace StandInDevice {
 namespace {
 
-/// The ids live beside the store rather than in it: the reward server knows the device by them, so a
-/// damaged store that is moved aside must not take them along.
+/// The ids are kept twice, since the reward server knows the device by them: beside the store, so that a
+/// damaged store that is moved aside does not take them along, and in the store, so that a file that cannot
+/// be written (a full disk, something else at its name) loses nothing either. The file holds where the two
+/// differ.
 constexpr const char* idsFile = "device-ids.json";
 
 struct Id {
   const char* name;
   int byteCount;
-  /// Where an earlier version kept it.
+  /// The copy in the store.
   const char* preference;
 };
 constexpr Id androidId{"androidId", 8, "standin.androidId"};
@@ -52,25 +54,40 @@ Json ReadIds(const std::string& file) {
   return Json::Object();
 }
 
-const Json& Ids() {
-  if (identity.ids) return *identity.ids;
-  const std::string file = identity.folder + "/" + idsFile;
-  Json ids = identity.folder.empty() ? Json::Object() : ReadIds(file);
-  bool made = false;
-  for (const Id& id : {androidId, advertisingId}) {
-    if (Fits(ids[id.name], id)) continue;
-    const std::string earlier = Preferences::GetString(id.preference);
-    ids[id.name] = Fits(earlier, id) ? earlier : Crypto::RandomHex(id.byteCount);
-    made = true;
-  }
-  if (made && !identity.folder.empty()) {
+void WriteIds(const std::string& file, const Json& ids) {
+  try {
     try {
       PrivateFile::WriteWhole(file, ids.Text());
-      for (const Id& id : {androidId, advertisingId}) Preferences::Delete(id.preference);
-    } catch (const std::exception& error) {
-      Log::Warning("cannot keep the device's ids in {}: {}", file, error.what());
+    } catch (const PrivateFile::Unfit& unfit) {
+      // Writing there would reach something else, so a file of the device's own takes the name.
+      Log::Warning("{} was moved to {}, since {}", file, PrivateFile::MoveAside(file, {".new"}),
+                   unfit.what());
+      PrivateFile::WriteWhole(file, ids.Text());
     }
+  } catch (const std::exception& error) {
+    Log::Warning("cannot keep the device's ids in {}: {}", file, error.what());
   }
+}
+
+const Json& Ids() {
+  if (identity.ids) return *identity.ids;
+  if (identity.folder.empty()) {
+    Json ids = Json::Object();
+    for (const Id& id : {androidId, advertisingId}) ids[id.name] = Crypto::RandomHex(id.byteCount);
+    return identity.ids.emplace(std::move(ids));
+  }
+  const std::string file = identity.folder + "/" + idsFile;
+  Json ids = ReadIds(file);
+  bool fileLacksThem = false;
+  for (const Id& id : {androidId, advertisingId}) {
+    const std::string kept = Preferences::GetString(id.preference);
+    if (!Fits(ids[id.name], id)) {
+      ids[id.name] = Fits(kept, id) ? kept : Crypto::RandomHex(id.byteCount);
+      fileLacksThem = true;
+    }
+    if (ids[id.name].AsString() != kept) Preferences::SetString(id.preference, ids[id.name].AsString());
+  }
+  if (fileLacksThem) WriteIds(file, ids);
   return identity.ids.emplace(std::move(ids));
 }
 

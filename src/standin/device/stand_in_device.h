@@ -12,8 +12,8 @@ void Install(const std::string& dataFolder = "");
 /// This machine as a device record, not yet stamped.
 DeviceInfo Describe();
 
-/// Made up on first use and kept apart from the preferences, so they stay the same for an install even when
-/// its store is lost.
+/// Made up on first use and kept both beside the store and in it, so they stay the same for an install when
+/// either is lost.
 std::string AndroidId();
 std::string AdvertisingId();
 

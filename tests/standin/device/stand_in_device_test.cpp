@@ -43,7 +43,7 @@ TEST_F(StandInDeviceIds, AreTakenOverFromTheStoreOfAnEarlierVersion) {
       std::pair<std::string, std::string>("00112233aabbccdd", "00112233-4455-6677-8899-aabbccddeeff");
   EXPECT_EQ(IdsOfARun(), ids);
   Preferences::Open(folder.Path());
-  EXPECT_FALSE(Preferences::Has("standin.androidId"));
+  EXPECT_EQ(Preferences::GetString("standin.androidId"), "00112233aabbccdd");
   Preferences::Close();
   EXPECT_EQ(IdsOfARun(), ids);
 }
