@@ -11,6 +11,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/data/folder_lock.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/frame_pacer.h"
@@ -29,10 +30,13 @@ void Play(const Options& options) {
   Random::Seed(std::random_device()());
   Application::SetHost({.openLink = OpenInBrowser, .systemLocale = SystemLocale()});
 
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  // Before the window, so that a second copy ends without showing one.
+  const FolderLock lock(dataDir);
   Display display({.size = options.size});
   AudioDevice::Open();
   {
-    const Session session(settings, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    const Session session(settings, dataDir);
     for (FramePacer pacer; !Application::IsQuitting();) {
       const double seconds = pacer.Wait();
       display.window.PumpEvents();

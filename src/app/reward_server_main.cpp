@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/settings.h"
+#include "engine/data/folder_lock.h"
 #include "standin/reward_server/reward_server.h"
 
 namespace {
@@ -17,8 +18,9 @@ void Serve(const Options& options, int port) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const RewardServer server(LoadSettings(options.configFile),
-                            options.dataDir.empty() ? DefaultDataDir() : options.dataDir, port);
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  const FolderLock lock(dataDir);
+  const RewardServer server(LoadSettings(options.configFile), dataDir, port);
   fmt::print("listening on {}\n", server.Root());
   std::fflush(stdout);
 

@@ -18,7 +18,7 @@ void Provide(const Asset& asset) {
 
 }  // namespace
 
-Session::Session(const Settings& settings, const std::string& dataDir) : analytics(dataDir) {
+Session::Session(const Settings& settings, const std::string& dataDir) : lock(dataDir), analytics(dataDir) {
   Preferences::Open(dataDir);
   StandInDevice::Install(dataDir);
   StandInAdPlugin::Install(settings.adPlugin);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "engine/data/folder_lock.h"
 #include "standin/analytics/analytics_sink.h"
 
 class RewardServer;
@@ -21,6 +22,8 @@ class Session {
   /// Tells the reward layer its settings, and starts the stand-in server when they name no other.
   void ConnectRewardLayer(const Settings& settings, const std::string& dataDir);
 
+  /// First, so that nothing is written to a folder that another program holds.
+  FolderLock lock;
   AnalyticsSink analytics;
   std::unique_ptr<RewardServer> standInServer;
 };

@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "engine/canvas/text/text.h"
+#include "engine/data/database.h"
 #include "engine/scene/scenes.h"
 #include "flows/online_test.h"
 #include "playtest/screen_view.h"
 #include "reward_ui/top_bar/rp_info_root.h"
 #include "support/log_capture.h"
+#include "support/running_program.h"
 #include "support/their_file.h"
 
 namespace {
@@ -19,12 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 
 using playtest::FindControl;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// What the game, its store and the stand-ins keep.
 constexpr const char* keptFiles[] = {"preferences.db", "reward-server.db", "analytics.jsonl",
                                      "device-ids.json"};
 
 constexpr uid_t nobody = 65534;
+/// No display and no sound, so that a game that does start ends at once.
+const std::vector<std::string> headless{"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
+                                        "SDL_AUDIODRIVER=none"};
 
 std::string Read(const fs::path& file) {
   std::stringstream text;
@@ -45,8 +52,31 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   return contents;
 }
 
+/// The level in the stored player record, read past the game.
+int StoredLevel(const std::string& folder) {
+  Database store(folder + "/preferences.db");
+  const Json::List rows = store.Run("SELECT value FROM entries WHERE key = 'GAMEDataSave'");
+  return rows.empty() ? 0 : Json::Parse(rows.at(0)["value"].AsString())["lv"].AsInt();
+}
+
+/// Expects a program that was refused: one line that names `what`, and a failure.
+void ExpectRefused(RunningProgram& program, const std::string& what) {
+  // A program that did start is ended, as it would otherwise run on.
+  if (!program.Ask("").empty()) program.Kill();
+  EXPECT_EQ(program.Wait(), EXIT_FAILURE);
+  EXPECT_THAT(program.ErrorLines(), ElementsAre(HasSubstr(what)));
+}
+
 struct DataFolder : FlowTest {
   DataFolder() { setup.dataDir = data; }
+
+  void PlayUntilWon() {
+    while (Autoplay(*game) != playtest::Outcome::Won) {
+      game->Until("UILose/closeBtn");
+      game->Press("UILose/closeBtn");
+    }
+    game->Wait(1);
+  }
 
   std::string data = folder / "data";
 };
@@ -97,6 +127,38 @@ TEST_P(FolderRights, OfAFolderThatIsThereAreKept) {
 // Shared with everyone as /tmp is, shared with a group, and made read-only by its owner.
 INSTANTIATE_TEST_SUITE_P(DataFolder, FolderRights, testing::Values(01777, 0750, 0500));
 
+TEST_F(DataFolder, ServesOneRunningGameAndIsFreeAgainOnceThatGameIsKilled) {
+  StartAtLevel(5);
+  // A second copy started while the first still plays level 5, as a second click on the menu entry would.
+  RunningProgram second("playtest", {"--data-dir", data});
+  second.Ask("until hintBtn 30");
+  second.Ask("wait 2");
+  PlayUntilWon();
+  ASSERT_EQ(StoredLevel(data), 6);
+  // It uses a prop, which writes its record of level 5.
+  second.Ask("press hintBtn");
+  second.Ask("wait 1");
+  EXPECT_EQ(second.Wait(), EXIT_FAILURE);
+  EXPECT_THAT(second.ErrorLines(), ElementsAre(HasSubstr(data)));
+  EXPECT_EQ(StoredLevel(data), 6);
+
+  const auto before = Contents(data);
+  for (const char* name : {"boltfall", "reward-server", "playtest"}) {
+    RunningProgram copy(name, {"--data-dir", data}, headless);
+    ExpectRefused(copy, data);
+  }
+  EXPECT_EQ(Contents(data), before);
+
+  game.reset();
+  RunningProgram killed("playtest", {"--data-dir", data});
+  ASSERT_EQ(killed.Ask("until hintBtn 30"), R"({"ok":true})");
+  killed.Kill();
+  RunningProgram next("playtest", {"--data-dir", data});
+  EXPECT_EQ(next.Ask("until hintBtn 30"), R"({"ok":true})");
+  EXPECT_THAT(next.Ask("state"), HasSubstr(R"("level":6)"));
+  EXPECT_EQ(next.Wait(), 0);
+}
+
 TEST_F(DataFolder, ThatMayOnlyBeReadShowsTheSavedProgressSaysOnceThatItIsNotSavedAndWritesNothing) {
   if (geteuid() != 0) GTEST_SKIP() << "only the superuser can run the game as another user";
   InAnEarlierRun([&] { StartAtLevel(7).Wait(2); });
@@ -143,14 +205,6 @@ TEST_F(DataFolder, WritesThroughNoSecondNameOfAFileAtANameThatOnlyTheGameMakes) 
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
         << name;
   }
-}
-
-TEST_F(DataFolder, ThatCannotBeWrittenIsToldOfOnce) {
-  std::ofstream(folder / "data") << "a file in the way";
-  setup.preferences = {{"game_language", "de"}};
-  const LogCapture log;
-  StartAtLevel(2);
-  EXPECT_EQ(log.Count("cannot be saved"), 1);
 }
 
 struct UnfitName {

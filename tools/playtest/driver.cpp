@@ -76,6 +76,7 @@ Driver::Driver(const Setup& setup) : size(setup.size.value_or(defaultSize)), dat
   Settings settings = LoadSettings(setup.configFile);
   OverlayJson(setup.settings, settings, Reading::Strict);
   if (dataDir.empty()) dataDir = ownFolder.emplace().Path();
+  lock.emplace(dataDir);
   StoreFirst(setup, dataDir);
   Random::Seed(setup.seed);
   Screen::SetSize(Letterbox::Fit(size).size);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/data/folder_lock.h"
 #include "engine/data/json.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/render/texture.h"
@@ -91,6 +92,8 @@ class Driver {
   glm::ivec2 size;
   std::optional<TemporaryFolder> ownFolder;
   std::string dataDir;
+  /// Taken before the first entry is stored.
+  std::optional<FolderLock> lock;
   std::vector<std::string> openedLinks;
   std::unique_ptr<Display> display;
   std::unique_ptr<Session> session;

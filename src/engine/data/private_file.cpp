@@ -1,6 +1,7 @@
 #include "engine/data/private_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +112,14 @@ void PrivateFile::Write(std::string_view bytes) const {
 
 void PrivateFile::Sync() const {
   if (fsync(descriptor) != 0) Fail("cannot write a file through to the device");
+}
+
+bool PrivateFile::TryLock() const {
+  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return false;
+    if (errno != EINTR) Fail("cannot lock a file");
+  }
+  return true;
 }
 
 bool PrivateFile::IsRefused(const std::system_error& error) {

@@ -43,6 +43,10 @@ class PrivateFile {
   /// Waits until what was written is on the device.
   void Sync() const;
 
+  /// Takes the file's exclusive lock for as long as any descriptor of this opening lives; false when another
+  /// opening holds it. The kernel lets go when the process ends, however it ends.
+  bool TryLock() const;
+
   /// True for an error that says this user may not change the file or folder, as for another user's or one
   /// on a read-only medium.
   static bool IsRefused(const std::system_error& error);
