@@ -26,7 +26,12 @@ glm::ivec2 ParseSize(const std::string& text) {
 }  // namespace
 
 void Options::AddStateOptions(CLI::App& commandLine) {
-  commandLine.add_option("--data-dir", dataDir, "Where state is kept")->type_name("DIR");
+  const auto keepIn = [this](const std::string& folder) {
+    // An empty variable in a script would otherwise put the state into the player's own folder.
+    if (folder.empty()) throw FatalError("--data-dir is empty: name a folder, or leave the option out");
+    dataDir = folder;
+  };
+  commandLine.add_option_function<std::string>("--data-dir", keepIn, "Where state is kept")->type_name("DIR");
   commandLine.add_option("--config", configFile, "A JSON object laid over the shipped settings")
       ->type_name("FILE");
 }

@@ -207,6 +207,26 @@ TEST_F(DataFolder, WritesThroughNoSecondNameOfAFileAtANameThatOnlyTheGameMakes) 
   }
 }
 
+TEST_F(DataFolder, ThatIsEmptyOrAFileIsRefusedWithOneLineAndNothingIsWritten) {
+  const TemporaryFolder home;
+  const std::string file = home / "a file";
+  std::ofstream(file) << "in the way";
+  const std::vector<std::string> environment{"HOME=" + home.Path(),
+                                             "XDG_DATA_HOME=" + home / "share",
+                                             "DISPLAY=",
+                                             "WAYLAND_DISPLAY=",
+                                             "SDL_VIDEODRIVER=x11",
+                                             "SDL_AUDIODRIVER=none"};
+  const auto before = Contents(home.Path());
+  for (const char* name : {"boltfall", "reward-server", "playtest"}) {
+    for (const std::string& dataDir : {std::string(), file}) {
+      RunningProgram program(name, {"--data-dir", dataDir}, environment);
+      ExpectRefused(program, dataDir.empty() ? "--data-dir" : file);
+    }
+  }
+  EXPECT_EQ(Contents(home.Path()), before);
+}
+
 struct UnfitName {
   const char* name;
   const char* at;
