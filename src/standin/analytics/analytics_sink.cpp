@@ -20,7 +20,13 @@ constexpr const char* installKey = "standin.installReported";
 void Append(const std::string& file, const std::string& old, const std::string& line) {
   auto out = std::make_unique<PrivateFile>(file, O_WRONLY | O_APPEND);
   if (out->Size() + line.size() > AnalyticsSink::largestFile) {
-    std::filesystem::rename(file, old);
+    std::error_code refused;
+    std::filesystem::rename(file, old, refused);
+    if (refused) {
+      // Something that no file can replace, such as a folder, has the old file's name.
+      Log::Warning("{} was moved to {}, since {}", old, PrivateFile::MoveAside(old), refused.message());
+      std::filesystem::rename(file, old);
+    }
     out = std::make_unique<PrivateFile>(file, O_WRONLY | O_APPEND);
   }
   out->Write(line);

@@ -10,10 +10,14 @@
 
 namespace {
 
-TEST(AnalyticsSink, StaysBoundedAndKeepsTheLatestLinesWhole) {
+/// With a folder in the old file's place or not.
+struct AnalyticsSink : testing::TestWithParam<bool> {};
+
+TEST_P(AnalyticsSink, StaysBoundedAndKeepsTheLatestLinesWhole) {
   const TemporaryFolder folder;
-  const AnalyticsSink sink(folder.Path());
-  const std::string padding(AnalyticsSink::largestFile / 10, 'x');
+  if (GetParam()) std::filesystem::create_directory(folder / "analytics.old.jsonl");
+  const ::AnalyticsSink sink(folder.Path());
+  const std::string padding(::AnalyticsSink::largestFile / 10, 'x');
   constexpr int last = 40;
   for (int number = 0; number <= last; ++number) {
     AnalyticsSdk::Track("event", Json::Object({{"number", number}, {"padding", padding}}));
@@ -21,7 +25,7 @@ TEST(AnalyticsSink, StaysBoundedAndKeepsTheLatestLinesWhole) {
 
   std::vector<int> numbers;
   for (const char* name : {"analytics.old.jsonl", "analytics.jsonl"}) {
-    EXPECT_LE(std::filesystem::file_size(folder / name), AnalyticsSink::largestFile);
+    EXPECT_LE(std::filesystem::file_size(folder / name), ::AnalyticsSink::largestFile);
     std::ifstream file(folder / name);
     for (std::string line; std::getline(file, line);)
       numbers.push_back(Json::Parse(line)["properties"]["number"].AsInt());
@@ -29,5 +33,8 @@ TEST(AnalyticsSink, StaysBoundedAndKeepsTheLatestLinesWhole) {
   EXPECT_EQ(numbers.back(), last);
   EXPECT_EQ(numbers.front() + std::ssize(numbers), last + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Old, AnalyticsSink, testing::Bool(),
+                         [](const auto& info) { return info.param ? "FolderInTheWay" : "Free"; });
 
 }  // namespace
