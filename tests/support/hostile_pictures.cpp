@@ -28,6 +28,23 @@ std::string Chunk(const std::string& type, const std::string& data) {
   return chunk;
 }
 
+/// Raw deflate of `count` zeros, ending on a byte with the window forgotten, so that copies of it follow
+/// one another as they stand.
+std::string DeflatedZeros(std::size_t count) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  std::string zeros(count, '\0');
+  std::string packed(deflateBound(&stream, count) + 64, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+  stream.avail_in = static_cast<uInt>(count);
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FULL_FLUSH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
 }  // namespace
 
 std::string RepeatedScans(int side, int scans) {
@@ -60,6 +77,25 @@ std::string PackedTexts(int chunks, int bytesEach) {
   std::string texts;
   for (int i = 0; i < chunks; ++i) texts += text;
   return png.substr(0, afterHeader) + texts + png.substr(afterHeader);
+}
+
+std::string EndlessPixels(int side, std::uint64_t inflatedBytes, bool isInterlaced) {
+  constexpr std::uint64_t piece = 1 << 20;
+  const std::string whole = DeflatedZeros(piece);
+  std::string stream = "\x78\xda";
+  for (std::uint64_t left = inflatedBytes / piece; left > 0; --left) stream += whole;
+  stream += DeflatedZeros(inflatedBytes % piece);
+  // The last block, empty, then the check sum of so many zeros.
+  stream += std::string("\x03\x00", 2);
+  BigEndian(stream, static_cast<std::uint32_t>(inflatedBytes % 65521 << 16 | 1), 4);
+
+  std::string header;
+  BigEndian(header, side, 4);
+  BigEndian(header, side, 4);
+  header += std::string("\x08\x00\x00\x00", 4) + static_cast<char>(isInterlaced);
+  std::string png = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header);
+  for (std::size_t at = 0; at < stream.size(); at += piece) png += Chunk("IDAT", stream.substr(at, piece));
+  return png + Chunk("IEND", "");
 }
 
 }  // namespace HostilePictures

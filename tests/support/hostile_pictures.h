@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// Pictures that are valid, small on the wire and costly to read, made on the spot.
@@ -10,5 +11,10 @@ std::string RepeatedScans(int side, int scans);
 
 /// A 2 by 2 PNG with `chunks` compressed text chunks before its pixels, each opening to `bytesEach` bytes.
 std::string PackedTexts(int chunks, int bytesEach);
+
+/// A black PNG `side` pixels square, grey and 8 bits deep, plain or interlaced, whose compressed pixels
+/// inflate to `inflatedBytes` zeros: rows that need fewer are followed by what no row takes. Gigabytes
+/// take a few megabytes.
+std::string EndlessPixels(int side, std::uint64_t inflatedBytes, bool isInterlaced = false);
 
 }  // namespace HostilePictures

@@ -45,12 +45,6 @@ std::shared_ptr<Texture> Load(std::string_view bytes, Decoder load) {
   return texture;
 }
 
-std::uint32_t BigEndian(std::string_view bytes) {
-  std::uint32_t value = 0;
-  for (const unsigned char byte : bytes) value = value << 8 | byte;
-  return value;
-}
-
 std::optional<Vec2> PngSize(std::string_view png) {
   if (png.size() < 24 || png.substr(12, 4) != "IHDR") return std::nullopt;
   return Vec2(BigEndian(png.substr(16, 4)), BigEndian(png.substr(20, 4)));

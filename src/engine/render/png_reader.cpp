@@ -1,7 +1,11 @@
 #include <png.h>
+#include <zlib.h>
 
+#include <array>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/render/picture_readers.h"
 
@@ -55,9 +59,81 @@ struct Reader {
   std::vector<png_bytep> rows;
 };
 
+/// Bytes of the inflated pixel stream that rows of this width take: a filter byte, then the samples.
+std::uint64_t RowsBytes(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel) {
+  if (width == 0 || height == 0) return 0;
+  return height * (1 + (width * bitsPerPixel + 7) / 8);
+}
+
+/// What the pixel stream of a picture with this header inflates to: its rows, or the rows of the seven
+/// passes of an interlaced one. Nothing for a header that is not one.
+std::optional<std::uint64_t> PixelBytes(std::string_view header) {
+  if (header.size() != 13) return std::nullopt;
+  const std::uint64_t width = BigEndian(header.substr(0, 4));
+  const std::uint64_t height = BigEndian(header.substr(4, 4));
+  const int depth = static_cast<unsigned char>(header[8]);
+  const int colourType = static_cast<unsigned char>(header[9]);
+  static constexpr std::array<int, 7> samples = {1, 0, 3, 1, 2, 0, 4};
+  if (colourType >= std::ssize(samples) || samples[colourType] == 0) return std::nullopt;
+  const auto bitsPerPixel = static_cast<std::uint64_t>(samples[colourType] * depth);
+  if (header[12] == 0) return RowsBytes(width, height, bitsPerPixel);
+  struct Pass {
+    std::uint64_t x, y, stepX, stepY;
+  };
+  static constexpr Pass passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                    {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::uint64_t sum = 0;
+  for (const auto& [x, y, stepX, stepY] : passes) {
+    const auto across = [](std::uint64_t size, std::uint64_t start, std::uint64_t step) {
+      return size > start ? (size - start + step - 1) / step : 0;
+    };
+    sum += RowsBytes(across(width, x, stepX), across(height, y, stepY), bitsPerPixel);
+  }
+  return sum;
+}
+
+/// False when the compressed pixels of the file go on after its last row. The library would inflate them
+/// all before it let go, and a few megabytes can open to gigabytes; here they are opened only up to what
+/// the rows need. What else is wrong with the file is left for the library to find.
+bool PixelsEndWithTheRows(std::string_view png) {
+  std::optional<std::uint64_t> needed;
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  std::array<Bytef, 1 << 16> scratch;
+  std::uint64_t inflated = 0;
+  bool isInPixels = false;
+  int status = Z_OK;
+  for (std::size_t at = 8; at + 12 <= png.size() && status == Z_OK;) {
+    const std::size_t length = BigEndian(png.substr(at, 4));
+    const std::string_view type = png.substr(at + 4, 4);
+    const std::string_view data = png.substr(at + 8, std::min<std::size_t>(length, png.size() - at - 8));
+    at += 12 + data.size();
+    if (type == "IHDR") needed = PixelBytes(data);
+    if (type != "IDAT") {
+      // Only the first run of pixel chunks counts, as it does for the library.
+      if (isInPixels) break;
+      continue;
+    }
+    isInPixels = true;
+    if (!needed) break;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    while (stream.avail_in > 0 && status == Z_OK && inflated <= *needed) {
+      stream.next_out = scratch.data();
+      stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(scratch.size(), *needed + 1 - inflated));
+      status = inflate(&stream, Z_NO_FLUSH);
+      inflated += stream.next_out - scratch.data();
+    }
+    if (inflated > *needed) break;
+  }
+  inflateEnd(&stream);
+  return !needed || inflated <= *needed;
+}
+
 }  // namespace
 
 Decoded ReadPng(std::string_view bytes, int maxSide) {
+  if (!PixelsEndWithTheRows(bytes)) return {.error = "the picture holds more pixels than its rows need"};
   Reader reader(bytes);
   if (!reader.png || !reader.info) return {.error = "there is no memory to read the picture"};
   if (setjmp(png_jmpbuf(reader.png))) return {.error = reader.error};

@@ -49,6 +49,23 @@ TEST(Picture, RefusesAFileMadeToBeCostlyToRead) {
   EXPECT_FALSE(Picture::Decode(PackedTexts(100, 1 << 20)));
 }
 
+// What 16 rows of 16 grey pixels need, plain (a filter byte to a row) and in the seven passes of interlacing.
+TEST(Picture, ReadsPixelsOnlyUpToWhatTheRowsNeed) {
+  using HostilePictures::EndlessPixels;
+  for (const auto& [inflated, isInterlaced, isRead] : {std::tuple{272, false, true},
+                                                       {286, true, true},
+                                                       {271, false, false},
+                                                       {273, false, false},
+                                                       {287, true, false}}) {
+    const auto decoded = Picture::Read(EndlessPixels(16, inflated, isInterlaced));
+    EXPECT_EQ(decoded.texture != nullptr, isRead) << inflated << " " << decoded.error;
+    if (decoded.texture) EXPECT_THAT(PixelAt(*decoded.texture, {0.5f, 0.5f}), ElementsAre(0, 0, 0, 255));
+  }
+  // Two megabytes that open to two gigabytes.
+  EXPECT_EQ(Picture::Read(EndlessPixels(1024, std::uint64_t{2} << 30)).error,
+            "the picture holds more pixels than its rows need");
+}
+
 TEST(Sprite, IsRasterisedToWholePixelsAtTheScaleAskedFor) {
   for (const auto& sprite : {Sprite::FromSvg(halfRed), Sprite::FromTexture(Picture::Decode(halfRed))}) {
     const TextureRegion& region = sprite->Rasterise(0.43f);
