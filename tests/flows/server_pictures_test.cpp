@@ -4,8 +4,12 @@
 #include "engine/async/background.h"
 #include "engine/web/web.h"
 #include "flows/online_test.h"
+#include "reward_ui/withdrawal/country/country_picture.h"
+#include "reward_ui/withdrawal/page/ui_withdraw_cash_root_with_items.h"
 #include "support/hostile_pictures.h"
 #include "support/log_capture.h"
+#include "support/prompt_end.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -30,6 +34,8 @@ class HeldDecoding {
   Task<int> task;
 };
 
+constexpr const char* endlessPictures[] = {"logo_leaf.png", "icon_comet.png", "flag_ru.png"};
+
 struct ServerPictures : OnlineTest {
   void Serve(const std::string& picture, const std::string& bytes) {
     server.Handle("/pictures/" + picture,
@@ -37,6 +43,34 @@ struct ServerPictures : OnlineTest {
   }
 
   bool HasAsked(const std::string& picture) const { return !server.Requests("/pictures/" + picture).empty(); }
+
+  /// Pictures whose pixels go on for two gigabytes, as a provider's logo, a product's icon and the flag of
+  /// a country that the page does not show. Each would hold the thread that reads pictures for seconds.
+  void ServeEndlessPixels() {
+    const std::string endless = HostilePictures::EndlessPixels(1024, std::uint64_t{2} << 30);
+    for (const char* picture : endlessPictures) Serve(picture, endless);
+  }
+
+  /// Until the logo and the icons have been asked for and come. It needs nothing that the server holds, so
+  /// that it may run in a process of its own.
+  void StartWhilePicturesArrive() {
+    setup.settings["Debug"] = true;
+    StartAtLevel(2);
+    ASSERT_TRUE(
+        game->WaitFor([] { return Rewards().productDataList && Rewards().m_WithdrawalInfoResponseData; }));
+    game->Wait(0.5);
+  }
+
+  /// Each tap takes a screw within its two frames.
+  void ExpectTheBoardToAnswer() {
+    for (int tap = 0; tap < 2; ++tap) {
+      const auto screws = playtest::BoardView::Look().screws;
+      const auto screw = std::ranges::find_if(screws, &playtest::BoardView::Screw::free);
+      ASSERT_NE(screw, screws.end());
+      game->Tap(screw->point);
+      EXPECT_EQ(playtest::BoardView::Look().screws.size(), screws.size() - 1);
+    }
+  }
 };
 
 // Read in full, each of them would hold the game for seconds.
@@ -50,14 +84,7 @@ TEST_F(ServerPictures, TooCostlyToReadAreDroppedWhileTheBoardAnswersTaps) {
   ASSERT_TRUE(game->WaitFor([&] { return HasAsked("logo_leaf.png") && HasAsked("icon_comet.png"); }));
   game->Wait(0.5);
   ASSERT_TRUE(Web::IsBusy());
-
-  for (int tap = 0; tap < 2; ++tap) {
-    const auto screws = playtest::BoardView::Look().screws;
-    const auto screw = std::ranges::find_if(screws, &playtest::BoardView::Screw::free);
-    ASSERT_NE(screw, screws.end());
-    game->Tap(screw->point);
-    EXPECT_EQ(playtest::BoardView::Look().screws.size(), screws.size() - 1);
-  }
+  ExpectTheBoardToAnswer();
 
   held.Release();
   ASSERT_TRUE(game->WaitFor([] { return !Web::IsBusy(); }));
@@ -66,6 +93,35 @@ TEST_F(ServerPictures, TooCostlyToReadAreDroppedWhileTheBoardAnswersTaps) {
   EXPECT_TRUE(Rewards().spList["BR"].spritePay.empty());
   EXPECT_FALSE(Rewards().proList.contains("Comet Courier"));
   EXPECT_TRUE(Rewards().proList.contains("Puddle Parade"));
+}
+
+TEST_F(ServerPictures, PixelsBeyondTheLastRowAreDroppedAndHoldUpNoOtherPicture) {
+  ServeEndlessPixels();
+  const LogCapture log;
+  StartWhilePicturesArrive();
+  ExpectTheBoardToAnswer();
+
+  Record().SetIsTutorial_WithDraw(true);
+  game->Press("RpInfoRoot/btnWithdraw");
+  const auto flag = [] {
+    const auto page = UIManager::Instance->Object().GetBelow<UIWithdrawCashRootWithItems>();
+    return page && page->iconCountry->sprite != nullptr;
+  };
+  EXPECT_TRUE(game->WaitFor(flag, 1));
+  ASSERT_TRUE(game->WaitFor([&] { return HasAsked("flag_ru.png") && !Web::IsBusy(); }));
+  // One line for each that was dropped.
+  std::size_t served = 0;
+  for (const char* picture : endlessPictures)
+    served += server.Requests(std::string("/pictures/") + picture).size();
+  EXPECT_EQ(log.Count("the picture holds more pixels than its rows need"), served);
+  EXPECT_EQ(Rewards().spList["BR"].spritePay.size(), 1);
+  EXPECT_FALSE(Rewards().spList["RU"].sprite);
+  EXPECT_FALSE(Rewards().proList.contains("Comet Courier"));
+}
+
+TEST_F(ServerPictures, TheGameEndsAtOnceWhilePicturesAreRead) {
+  ServeEndlessPixels();
+  EXPECT_TRUE(EndsWithin(1, [&] { StartWhilePicturesArrive(); }, [&] { game.reset(); }));
 }
 
 }  // namespace

@@ -9,7 +9,20 @@
 namespace Background {
 namespace {
 
-/// One thread, made at the first piece of work. Its end, as the process exits, waits for the piece under way.
+/// What the thread shares with those who hand it work. The thread holds it too, so that it may outlive
+/// the process's statics.
+struct Shared {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::deque<std::shared_ptr<Handover>> waiting;
+  /// Those waiting and the one under way.
+  int count = 0;
+  bool stopping = false;
+};
+
+/// One thread, made at the first piece of work. As the process exits, nothing waits for it: a piece under
+/// way may be one that a server made costly, and no result is wanted any more. The piece is left to end on
+/// its own, or with the process.
 class Worker {
  public:
   Worker() = default;
@@ -18,43 +31,44 @@ class Worker {
 
   ~Worker() {
     {
-      const std::lock_guard guard(lock);
-      stopping = true;
-      waiting.clear();
+      const std::lock_guard guard(shared->lock);
+      shared->stopping = true;
+      shared->waiting.clear();
     }
-    changed.notify_all();
-    if (thread.joinable()) thread.join();
+    shared->changed.notify_all();
+    if (thread.joinable()) thread.detach();
   }
 
   void Hand(std::shared_ptr<Handover> handover) {
     {
-      const std::lock_guard guard(lock);
-      if (stopping) return;
-      waiting.push_back(std::move(handover));
-      ++count;
-      if (!thread.joinable()) thread = std::thread([this] { Work(); });
+      const std::lock_guard guard(shared->lock);
+      if (shared->stopping) return;
+      shared->waiting.push_back(std::move(handover));
+      ++shared->count;
+      if (!thread.joinable()) thread = std::thread(Work, shared);
     }
-    changed.notify_all();
+    shared->changed.notify_all();
   }
 
   int Count() {
-    const std::lock_guard guard(lock);
-    return count;
+    const std::lock_guard guard(shared->lock);
+    return shared->count;
   }
 
   void WaitForAll(double seconds) {
-    std::unique_lock guard(lock);
-    changed.wait_for(guard, std::chrono::duration<double>(seconds), [this] { return count == 0; });
+    std::unique_lock guard(shared->lock);
+    shared->changed.wait_for(guard, std::chrono::duration<double>(seconds),
+                             [this] { return shared->count == 0; });
   }
 
  private:
-  void Work() {
-    std::unique_lock guard(lock);
+  static void Work(const std::shared_ptr<Shared> shared) {
+    std::unique_lock guard(shared->lock);
     for (;;) {
-      changed.wait(guard, [this] { return stopping || !waiting.empty(); });
-      if (stopping) return;
-      const auto handover = std::move(waiting.front());
-      waiting.pop_front();
+      shared->changed.wait(guard, [&] { return shared->stopping || !shared->waiting.empty(); });
+      if (shared->stopping) return;
+      const auto handover = std::move(shared->waiting.front());
+      shared->waiting.pop_front();
       guard.unlock();
       try {
         handover->work();
@@ -64,17 +78,12 @@ class Worker {
       handover->work = nullptr;
       handover->done.store(true, std::memory_order_release);
       guard.lock();
-      --count;
-      changed.notify_all();
+      --shared->count;
+      shared->changed.notify_all();
     }
   }
 
-  std::mutex lock;
-  std::condition_variable changed;
-  std::deque<std::shared_ptr<Handover>> waiting;
-  /// Those waiting and the one under way.
-  int count = 0;
-  bool stopping = false;
+  const std::shared_ptr<Shared> shared = std::make_shared<Shared>();
   std::thread thread;
 };
 

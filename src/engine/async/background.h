@@ -10,7 +10,8 @@
 
 /// Work that would hold up a frame, such as decoding a picture from the network, done in the order handed
 /// over on a thread of the engine's own. That thread touches nothing of the scene; the work must not either.
-/// As the process exits, the piece under way is finished and the rest dropped.
+/// As the process exits, nothing waits for that thread: the piece under way is abandoned and the rest
+/// dropped.
 namespace Background {
 
 /// What a piece of work shares with the task that waits for it.

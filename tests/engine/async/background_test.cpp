@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/frames.h"
+#include "support/prompt_end.h"
 
 namespace {
 
@@ -39,6 +40,21 @@ TEST(BackgroundThreads, WorkRunsInOrderOffTheMainThreadWhileFramesGoOn) {
   EXPECT_FALSE(onMainThread);
   EXPECT_EQ(order, (std::vector{1, 2}));
   EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+// Work under way may have been made to last; no result is wanted once the game ends.
+TEST(BackgroundThreads, TheProcessEndsWithoutWaitingForWorkUnderWay) {
+  EXPECT_TRUE(EndsWithin(1, [] {
+    static std::latch neverOpened(1);
+    static std::atomic<bool> isUnderWay = false;
+    const auto lasting = std::make_shared<Background::Handover>();
+    lasting->work = [] {
+      isUnderWay = true;
+      neverOpened.wait();
+    };
+    Background::Hand(lasting);
+    while (!isUnderWay) std::this_thread::yield();
+  }));
 }
 
 }  // namespace
