@@ -117,8 +117,12 @@ std::string RewardService::ServeInLedger(const Route& route, const HttpCall& cal
               : ledger->FindAccount(device.androidId, token);
   if (!account) throw Refusal{.code = AnswerCode::loginAgain};
 
-  // A second attempt carries the first one's time stamp; a new request never does.
-  const std::string identity = call.query + ' ' + call.body;
+  // Known by what it says, not by how it is dressed: parameters added or reordered, letters escaped and
+  // white space after the body change the bytes, not the request. A second attempt carries the first one's
+  // device stamp; a new request never does.
+  std::string body = Protocol::Unseal(call.body, config.aesKey);
+  const std::string identity =
+      Json(std::vector<Json>{Json(route.path), Json(device.androidId), Json(device.ts), Json(body)}).Text();
   if (route.kind == Kind::BookedOnce) {
     if (auto earlier = ledger->RecallAnswer(*account, identity)) return *earlier;
   }
@@ -126,7 +130,7 @@ std::string RewardService::ServeInLedger(const Route& route, const HttpCall& cal
   Visit visit{.catalog = catalog,
               .ledger = *ledger,
               .account = *account,
-              .body = Protocol::Unseal(call.body, config.aesKey),
+              .body = std::move(body),
               .pictureRoot = call.root + std::string(pictureFolder),
               .now = now()};
   Json answer = Envelope(AnswerCode::success, "ok", visit.now);

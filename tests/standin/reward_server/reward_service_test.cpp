@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/core/errors.h"
@@ -180,6 +182,42 @@ TEST_F(StandInServer, ARewardSentAgainIsAnsweredFromWhatItPaid) {
   EXPECT_EQ(Read(Post(target, body)).Text(), paid.Text());
   EXPECT_EQ(Coins(), 2000);
   EXPECT_EQ(Read(Post("/reward/imp" + Api().urlBase(), body))["data"]["udCoin"], "4400");
+}
+
+/// The same request, dressed in ways that change its bytes and not what it says.
+std::vector<std::pair<std::string, std::string>> Dressings(const std::string& path, const std::string& body) {
+  const std::string query = HttpRequest::I()->urlBase();
+  const std::string info = query.substr(query.find("&info=") + 6);
+  std::string escaped = info;
+  escaped.replace(0, 1, fmt::format("%{:02X}", info[0]));
+  const std::string padded = info + std::string((4 - info.size() % 4) % 4, '=');
+  const std::string bundle = query.substr(0, query.find("&info=")).substr(query.find("&bundle="));
+  return {
+      {path + query, body},
+      {path + query + "&again=1", body},
+      {path + "?info=" + info + bundle + "&svn=1.0.0", body},
+      {path + query.substr(0, query.size() - info.size()) + escaped, body},
+      {path + query.substr(0, query.size() - info.size()) + padded, body},
+      {path + query + "&svn=1.0.0", body},
+      {path + query, body + "\n"},
+      {path + query, body + " "},
+  };
+}
+
+TEST_F(StandInServer, ARequestDressedDifferentlyPaysOrBooksOnce) {
+  const auto rewards = Dressings("/reward/imp", Sealed(R"({"scene": "COMMON"})"));
+  const std::string paid = Read(Post(rewards.front().first, rewards.front().second)).Text();
+  for (const auto& [target, body] : rewards)
+    EXPECT_EQ(Read(Post(target, body)).Text(), paid) << target << body;
+  EXPECT_EQ(Coins(), 2000);
+
+  const int coins = EarnAtLeast(30000);
+  const auto orders = Dressings("/withdrawal/obtain", Sealed(ToJson(Ask(oneReal))));
+  const std::string booked = Read(Post(orders.front().first, orders.front().second)).Text();
+  for (const auto& [target, body] : orders)
+    EXPECT_EQ(Read(Post(target, body)).Text(), booked) << target << body;
+  EXPECT_THAT(History(), SizeIs(1));
+  EXPECT_EQ(Coins(), coins - 10000);
 }
 
 TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
