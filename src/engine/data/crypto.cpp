@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -78,6 +79,16 @@ std::string DecryptAesEcb(std::string_view bytes, std::string_view key) { return
 
 std::string Md5Hex(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 std::string Sha256Hex(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
+
+std::string HmacSha256Hex(std::string_view bytes, std::string_view key) {
+  std::string digest(EVP_MAX_MD_SIZE, '\0');
+  unsigned int length = 0;
+  if (!HMAC(EVP_sha256(), key.data(), Length(key), Raw(bytes), bytes.size(), Raw(digest), &length)) {
+    throw CryptoError("the digest is not available");
+  }
+  digest.resize(length);
+  return ToHex(digest);
+}
 
 std::string RandomHex(int byteCount) {
   std::string bytes(byteCount, '\0');

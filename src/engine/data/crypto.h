@@ -25,6 +25,9 @@ std::string DecryptAesEcb(std::string_view bytes, std::string_view key);
 std::string Md5Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
 
+/// A digest that only a holder of `key` can make or test.
+std::string HmacSha256Hex(std::string_view bytes, std::string_view key);
+
 /// Two hexadecimal digits for each of `byteCount` bytes that nobody can guess.
 std::string RandomHex(int byteCount);
 

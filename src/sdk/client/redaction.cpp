@@ -40,8 +40,11 @@ std::string WithoutToken(const std::string& text) {
 }
 
 std::string CipherTrace(std::string_view cipher) {
-  return fmt::format(R"({{"length":{},"sha256":"{}"}})", cipher.size(),
-                     Crypto::Sha256Hex(cipher).substr(0, digestDigits));
+  // A plain digest would let anyone with a log and the shipped key test a guess at what was sealed. One
+  // keyed anew in each run still tells the texts of a run apart, and tests nothing.
+  static const std::string runKey = Crypto::RandomHex(32);
+  return fmt::format(R"({{"length":{},"digest":"{}"}})", cipher.size(),
+                     Crypto::HmacSha256Hex(cipher, runKey).substr(0, digestDigits));
 }
 
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }

@@ -8,7 +8,8 @@
 std::string WithoutToken(const std::string& text);
 
 /// A cipher text as the log may show it, since the shipped key would open the text itself: its length and
-/// the start of its digest, which tell two apart and open nothing. Any thread.
+/// the start of a digest keyed for this run alone, which tell two apart within the run and open nothing,
+/// nor confirm a guess. Any thread.
 std::string CipherTrace(std::string_view cipher);
 
 /// An address as the log may show it: without its query, which carries the sealed device record. Any thread.

@@ -201,6 +201,13 @@ TEST_F(Client, TheLogHoldsNoSecret) {
   EXPECT_TRUE(log.Has("Encrypted: ") && log.Has("/withdrawal/info fail") && log.Has("responseData"));
   const auto opened = OpenedBy(log.Text(), server.Config().aesKey);
   EXPECT_TRUE(opened.empty()) << opened.size() << " texts open, the first " << opened.front();
+  std::vector<std::string> sent;
+  for (const auto& request : server.Requests())
+    sent.insert(sent.end(), {request.body, request.Parameter("info")});
+  std::erase(sent, "");
+  ASSERT_THAT(sent, testing::SizeIs(testing::Gt(5)));
+  const auto digested = DigestedIn(log.Text(), sent);
+  EXPECT_TRUE(digested.empty()) << digested.size() << " sent texts have their digest logged";
   for (const std::string secret : {token.c_str(), "unsealed", "device-one", "ana@example.com", "info=",
                                    server.Config().aesKey.c_str(), server.Config().signSalt.c_str()}) {
     EXPECT_FALSE(log.Has(secret)) << secret;
