@@ -4,6 +4,8 @@
 #include "engine/data/preferences.h"
 #include "engine/web/web.h"
 #include "flows/online_test.h"
+#include "foundation/events/event_names.h"
+#include "foundation/events/global_event.h"
 #include "reward_ui/top_bar/rp_info_root.h"
 #include "reward_ui/withdrawal/country/country_picture.h"
 #include "reward_ui/withdrawal/form/ui_rb_withdraw.h"
@@ -205,6 +207,39 @@ TEST_F(Withdrawal, AnOpeningFetchesEachThingOnceAndOpeningAgainKeepsThePageShown
   Press("BtnClose");
   Press("RpInfoRoot/btnWithdraw");
   EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+}
+
+// Tabs, a refresh and the country switch all show these again; the form shows only what is at hand.
+TEST_F(Withdrawal, APictureThatFailsIsAskedForOnceAnOpening) {
+  const std::string broken[] = {"/pictures/logo_leaf.png", "/pictures/flag_br.png", "/pictures/flag_id.png"};
+  for (const std::string& path : {broken[0], broken[2]}) {
+    server.Handle(path, [](const HttpCall&) { return HttpAnswer{.body = "\x89PNG and nothing more"}; });
+  }
+  server.Fail(broken[1]);
+  const auto asked = [&] {
+    std::vector<std::size_t> counts;
+    for (const std::string& path : broken) counts.push_back(server.Requests(path).size());
+    return counts;
+  };
+  StartWithVideos(3);
+  Record().SetIsTutorial_WithDraw(true);
+  const std::size_t atStart = asked()[0];
+  for (std::size_t opening = 1; opening <= 2; ++opening) {
+    Press("RpInfoRoot/btnWithdraw");
+    for (int round = 0; round < 3; ++round) {
+      Choose("Demo Banco");
+      Choose("Demo Folha");
+    }
+    GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::ChangeCountryRefresh);
+    Settle();
+    Press("OnButtonClickSwitch");
+    Press("Close");
+    FillInFirstAmount();
+    EXPECT_FALSE(UIManager::Instance->Object().GetBelow<UIRBWithdraw>()->icon->Object().IsActive());
+    Press("Close");
+    Press("BtnClose");
+    EXPECT_THAT(asked(), ElementsAre(atStart + opening, opening, opening));
+  }
 }
 
 TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {

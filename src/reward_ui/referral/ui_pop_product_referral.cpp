@@ -18,7 +18,8 @@ void RefreshIcons() { GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::OnRefres
 Task<> UIPopProductReferral::Init() {
   Object().BringToFront();
   Object().Get<UIPopAnimate>()->PopStart();
-  const OSGameManager& rewards = *OSGameManager::I;
+  OSGameManager& rewards = *OSGameManager::I;
+  rewards.NewPictureRound();
   if (rewards.productDataList) {
     if (!datas) datas = rewards.productDataList;
     ShowFirstAndListTheRest();

@@ -153,10 +153,17 @@ class OSGameManager : public Component {
   std::map<std::string, SpriteData> SpriteDataList;
   SpriteData spriteData;
 
-  /// A provider's logo, a flag and a product's icon. Each downloads anew and stores the picture above.
+  /// A provider's logo, a flag and a product's icon, stored above. Each address is downloaded once in a
+  /// round: asked for again, it waits for that download or takes what it gave, even a failure.
   Task<> StartLoadCountryIconPay(std::string iconURL, std::string countryCode, IconCallback action = {});
   Task<> StartLoadCountryIcon(std::string iconURL, std::string countryCode, IconCallback action = {});
   Task<> StartLoadProductIcon(std::string iconURL, std::string productCode, IconCallback action = {});
+
+  /// A new round, as a screen that shows pictures opens: what came or failed may be downloaded again.
+  void NewPictureRound();
+
+  /// One download of a round, shared by all who ask for its address.
+  struct PictureAsk;
 
   // Reports to the server and to analytics: os_game_manager_reports.cpp.
 
@@ -191,6 +198,10 @@ class OSGameManager : public Component {
   Task<> ReportAttribution(std::string key);
   /// `GetWithdrawalInfo`, after which the start goes on even when the answer could not be read.
   Task<> AwaitWithdrawalInfo();
+
+  /// The picture at `url`, downloaded unless this round has asked for it already.
+  Task<std::shared_ptr<Sprite>> DownloadOnce(const char* line, const std::string& url, IconCallback action);
+  std::map<std::string, std::shared_ptr<PictureAsk>> pictureAsks;
 };
 
 template <class Response>

@@ -65,7 +65,9 @@ void UIRBWithdraw::Init(const Text& balanceMoney, const Text& balanceCoin, const
 
   rnBalanceMoney->text = balanceMoney.text;
   rnBalanceCoin->text = balanceCoin.text;
-  icon->ShowLogo(provider.logoUrl, countryCode);
+  // Only a logo that the page has already downloaded: the form is no place to wait for one.
+  icon->ShowLogo(provider.logoUrl, countryCode, false);
+  icon->Object().SetActive(icon->sprite != nullptr);
   payName->text = provider.name;
   amountText->text =
       customAmount > 0 ? CashText(item.currencyCode, customAmount) : CashText(item.currencyCode, item.amount);

@@ -48,6 +48,7 @@ void UIRBWithdrawCash::Open(Callback<> func, Callback<> action) {
   action1 = std::move(action);
   Object().BringToFront();
   if (!isShown) {
+    OSGameManager::I->NewPictureRound();
     Object().SetActive(false);
     uIWithdrawCashRootWithItems->Open(true);
   }
