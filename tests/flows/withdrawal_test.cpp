@@ -246,10 +246,11 @@ TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   OpenPage(18);
   Choose("Demo Banco");
   Choose("BRL 2");
-  for (const char* amount : {"", "0", "-3", "1.5", "two", "99999999999"}) {
+  for (const char* amount : {"", "0", "-3", "1.5", "3.5", "3,5", "two", "99999999999"}) {
     game->Type(0, amount);
     ExpectRefusal("btnWithdrawCash", "whole number");
   }
+  EXPECT_THAT(server.Requests(obtain), IsEmpty());
   game->Type(0, "3");
   Press("btnWithdrawCash");
   EXPECT_THAT(PicturesOf<UIRBWithdraw>(), ElementsAre("logo_bank.png"));
