@@ -15,6 +15,7 @@
 #include "sdk/ads/game_ad.h"
 #include "sdk/bridge/temp_ad_bridge.h"
 #include "sdk/dialogs/ui_rb_msg_tip.h"
+#include "support/frames.h"
 #include "ui/windows/ui_manager.h"
 
 namespace {
@@ -240,6 +241,32 @@ TEST_F(Withdrawal, APictureThatFailsIsAskedForOnceAnOpening) {
     Press("BtnClose");
     EXPECT_THAT(asked(), ElementsAre(atStart + opening, opening, opening));
   }
+}
+
+TEST_F(Withdrawal, AnAnswerThatComesAfterTheOverlayGaveUpOpensNothing) {
+  StartWithVideos(3);
+  Record().SetIsTutorial_WithDraw(true);
+  const auto giveUpOn = [&](const char* path, const std::string& button, const std::string& window) {
+    // The token has expired, and the logins that renew it are slow.
+    server.Hold("/user/login");
+    Rewards().HandlePublicResponse(PublicResponseData{.code = "4001"}, true);
+    const std::size_t sent = server.Requests(path).size();
+    game->Press(button);
+    // The held login keeps the driver's clock at real time, which these steps do not.
+    RunFor(30.1);
+    EXPECT_TRUE(Shows("not available")) << path;
+    server.Restore("/user/login");
+    // Answered once the new token has come.
+    ASSERT_TRUE(game->WaitFor([&] { return server.Requests(path).size() > sent; })) << path;
+    Settle();
+    EXPECT_FALSE(IsWindowOpen(window)) << path;
+  };
+  giveUpOn(info, "RpInfoRoot/btnWithdraw", "UIRBWithdrawCash");
+  Press("RpInfoRoot/btnWithdraw");
+  ASSERT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+  giveUpOn(history, "BtnRecord", "UIWithdrawRecord");
+  Rewards().changeCountryListData = {};
+  giveUpOn("/user/changeCountryList", "OnButtonClickSwitch", "UISwitchRegin");
 }
 
 TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {

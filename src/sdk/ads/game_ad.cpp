@@ -45,6 +45,7 @@ Task<GameAd::Outcome> GameAd::RequestVideo(bool isReward, bool isDoubleBtnAd) {
 }
 
 Task<std::optional<bool>> GameAd::AwaitTokenUnderLoading() {
+  const LoadingWatch watch;
   OSGameManager& rewards = *OSGameManager::I;
   rewards.OpenLoading();
   const Task<bool> token = rewards.AwaitToken();
@@ -52,8 +53,9 @@ Task<std::optional<bool>> GameAd::AwaitTokenUnderLoading() {
   // later, would be one that nobody asked for.
   co_await WaitUntil([&token] { return token.IsDone() || !UIAdLoadingTip::isOpen; });
   rewards.CloseLoading();
-  if (!token.IsDone()) co_return std::nullopt;
-  co_return token.Result();
+  if (token.IsDone()) co_return token.Result();
+  // Unless it said so itself, the player is still to be told.
+  co_return watch.HasGivenUp() ? std::nullopt : std::optional(false);
 }
 
 std::list<GameAd::Request>::iterator GameAd::FirstUnshown() {

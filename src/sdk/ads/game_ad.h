@@ -49,7 +49,7 @@ class GameAd {
   };
 
   static Task<Outcome> RequestVideo(bool isReward, bool isDoubleBtnAd);
-  /// Nothing when the player stopped waiting: the loading overlay gave up first.
+  /// Whether a token came; nothing when the loading overlay gave up first, and told the player so.
   static Task<std::optional<bool>> AwaitTokenUnderLoading();
   static void Resolve(bool result);
   static std::list<Request>::iterator FirstUnshown();

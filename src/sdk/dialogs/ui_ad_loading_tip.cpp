@@ -32,6 +32,7 @@ void UIAdLoadingTip::OnUpdate() {
   time += Clock::Delta();
   if (time < patienceSeconds) return;
   time = 0;
+  ++timesGivenUp;
   UIRBTipsCtr::ShowLocalised("adErr");
   Close();
 }

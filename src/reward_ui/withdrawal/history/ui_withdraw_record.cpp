@@ -7,6 +7,7 @@
 #include "sdk/client/http_handle.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/core/under_loading.h"
+#include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "ui/layout/ui_layout_fill.h"
 
 void UIWithdrawRecord::Init() {
@@ -48,11 +49,12 @@ void UIWithdrawRecord::RefreshTab() {
 Task<> UIWithdrawRecord::RefreshPage(int page) {
   const int request = ++latestRequest;
   Log::Info("History tab {}", page);
+  const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
   const auto answer = co_await UnderLoading(
       HttpHandleManager::I()->WithdrawalRecord({.status = page == 0 ? OrderStatus::underReview : page}));
   const bool isGood = OSGameManager::I->HandlePublicResponse(answer, true);
-  if (request != latestRequest) co_return;
+  if (request != latestRequest || (!Object().IsActive() && watch.HasGivenUp())) co_return;
 
   Object().SetActive(true);
   if (isGood) {

@@ -10,6 +10,7 @@
 #include "sdk/client/http_handle.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/core/under_loading.h"
+#include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -61,13 +62,15 @@ void UIRBWithdrawCash::Close() {
 }
 
 Task<> UIRBWithdrawCash::RefreshData() {
+  const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
   const auto answer = co_await UnderLoading(HttpHandleManager::I()->WithdrawalInfo());
   if (!OSGameManager::I->HandlePublicResponse(answer, true) || !answer->data) co_return;
 
   uIWithdrawCashRootWithItems->RefreshBalance(*answer);
-  // The balance counts even when the player has left meanwhile.
-  if (isClosed) co_return GlobalEvent::Dispatcher(Events::OnFreshRealMoneyNum);
+  // The balance counts even when the player has left, or stopped waiting, meanwhile.
+  const bool isAbandoned = isStartPopAnimate && watch.HasGivenUp();
+  if (isClosed || isAbandoned) co_return GlobalEvent::Dispatcher(Events::OnFreshRealMoneyNum);
   uIWithdrawCashRootWithItems->RefreshList(*answer, 0);
   action1();
   if (!std::exchange(isStartPopAnimate, false)) co_return;

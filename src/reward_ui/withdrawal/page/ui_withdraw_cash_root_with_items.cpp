@@ -17,6 +17,7 @@
 #include "reward_ui/withdrawal/ui_guide_tutorial.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/core/under_loading.h"
+#include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
 #include "sdk/record/os_data_manager.h"
 #include "ui/windows/ui_manager.h"
@@ -154,10 +155,11 @@ void UIWithdrawCashRootWithItems::OnButtonClickSwitch() {
 }
 
 Task<> UIWithdrawCashRootWithItems::GetChangeCountryList() {
+  const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
   const bool isGood =
       TakeCountries(co_await UnderLoading(HttpHandleManager::I()->GetChangeCountryList()), true);
-  if (isGood && Object().IsActiveInHierarchy()) OpenCountrySwitch();
+  if (isGood && Object().IsActiveInHierarchy() && !watch.HasGivenUp()) OpenCountrySwitch();
 }
 
 Task<> UIWithdrawCashRootWithItems::AdvanceGetChangeCountryList() {
