@@ -73,9 +73,9 @@ std::optional<std::uint64_t> PixelBytes(std::string_view header) {
   const std::uint64_t height = BigEndian(header.substr(4, 4));
   const int depth = static_cast<unsigned char>(header[8]);
   const int colourType = static_cast<unsigned char>(header[9]);
-  static constexpr std::array<int, 7> samples = {1, 0, 3, 1, 2, 0, 4};
+  static constexpr std::array<std::uint64_t, 7> samples = {1, 0, 3, 1, 2, 0, 4};
   if (colourType >= std::ssize(samples) || samples[colourType] == 0) return std::nullopt;
-  const auto bitsPerPixel = static_cast<std::uint64_t>(samples[colourType] * depth);
+  const std::uint64_t bitsPerPixel = samples[colourType] * depth;
   if (header[12] == 0) return RowsBytes(width, height, bitsPerPixel);
   struct Pass {
     std::uint64_t x, y, stepX, stepY;
