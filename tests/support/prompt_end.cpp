@@ -13,6 +13,19 @@ namespace {
 /// For `prepare`, which may start a game.
 constexpr int preparingMs = 120'000;
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define THREAD_SANITIZED
+#endif
+#endif
+
+/// ThreadSanitizer holds every exit with threads left for a second of its own, to catch races there.
+#ifdef THREAD_SANITIZED
+constexpr int sanitizerPauseMs = 1000;
+#else
+constexpr int sanitizerPauseMs = 0;
+#endif
+
 }  // namespace
 
 bool EndsWithin(double seconds, const std::function<void()>& prepare, const std::function<void()>& end) {
@@ -36,7 +49,8 @@ bool EndsWithin(double seconds, const std::function<void()>& prepare, const std:
 
   const int ending = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   pollfd awaited{.fd = ending, .events = POLLIN};
-  const bool isEnded = isTold && ending >= 0 && poll(&awaited, 1, static_cast<int>(seconds * 1000)) == 1;
+  const bool isEnded =
+      isTold && ending >= 0 && poll(&awaited, 1, static_cast<int>(seconds * 1000) + sanitizerPauseMs) == 1;
   if (ending >= 0) close(ending);
   if (!isEnded) kill(child, SIGKILL);
   int status = 0;
