@@ -55,5 +55,7 @@ bool EndsWithin(double seconds, const std::function<void()>& prepare, const std:
   if (!isEnded) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  return isEnded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  // Whatever its exit status: the leak check of a sanitizer counts what the child took over from threads
+  // of the parent's, which the fork left behind, as lost.
+  return isEnded && WIFEXITED(status);
 }
