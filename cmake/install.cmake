@@ -1,31 +1,35 @@
 # cmake --install: the programs, their assets, and what a desktop needs to list the game. The installed programs
 # find the assets relative to their own folder, so the whole tree may move. A distribution picks its layout with
 # the usual knobs, and the games folders of Debian with
-# -DCMAKE_INSTALL_BINDIR=games -DBOLTFALL_INSTALL_ASSETSDIR=share/games/boltfall.
+# -DCMAKE_INSTALL_BINDIR=games -DBOLTFALL_INSTALL_ASSETSDIR=share/games/boltfall, or with an absolute
+# -DBOLTFALL_INSTALL_ASSETSDIR=/usr/share/games/boltfall, which the programs then read wherever they are.
 include(GNUInstallDirs)
 
-set(BOLTFALL_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/boltfall CACHE STRING "Where the assets go, below the prefix")
+set(BOLTFALL_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/boltfall CACHE STRING
+  "Where the assets go: below the prefix, or an absolute folder")
 set(data_dir ${BOLTFALL_INSTALL_ASSETSDIR})
 # The package name that the game gives the reward server also names it to the desktop.
 set(app_id com.example.boltfall)
-file(RELATIVE_PATH assets_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${data_dir})
+if(IS_ABSOLUTE ${data_dir})
+  set(assets_from_programs ${data_dir})
+else()
+  file(RELATIVE_PATH assets_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${data_dir})
+endif()
 set_property(SOURCE src/engine/core/resources.cpp APPEND
   PROPERTY COMPILE_DEFINITIONS BOLTFALL_INSTALLED_ASSETS="${assets_from_programs}")
-
-install(TARGETS boltfall reward-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY assets/ DESTINATION ${data_dir})
 
 # A font of the system's packages is installed as a link to it, so that the package's updates reach the game;
 # any other is copied.
 set(font_links ${PROJECT_BINARY_DIR}/font-links)
 file(MAKE_DIRECTORY ${font_links})
+set(fonts)
 foreach(font IN ITEMS ${MAIN_FONT} ${FALLBACK_FONT})
   get_filename_component(name ${font} NAME)
   if(font MATCHES "^/usr/share/fonts/")
     file(CREATE_LINK ${font} ${font_links}/${name} SYMBOLIC)
-    install(FILES ${font_links}/${name} DESTINATION ${data_dir}/fonts)
+    list(APPEND fonts ${font_links}/${name})
   else()
-    install(FILES ${font} DESTINATION ${data_dir}/fonts)
+    list(APPEND fonts ${font})
   endif()
 endforeach()
 
@@ -66,6 +70,21 @@ else()
 endif()
 
 configure_file(dist/${app_id}.metainfo.xml.in ${app_id}.metainfo.xml @ONLY)
+
+# The first rule, so that an install from a folder that is not built yet installs nothing.
+if(BOLTFALL_SANITIZE)
+  install(CODE "message(FATAL_ERROR \"Nothing was installed: a build with sanitizers is for tests alone.\")")
+endif()
+install(CODE "
+  foreach(made IN ITEMS $<TARGET_FILE:boltfall> $<TARGET_FILE:reward-server> ${icons} ${manuals})
+    if(NOT EXISTS \${made})
+      message(FATAL_ERROR \"Nothing was installed: build first, with cmake --build ${PROJECT_BINARY_DIR}\")
+    endif()
+  endforeach()")
+
+install(TARGETS boltfall reward-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY assets/ DESTINATION ${data_dir})
+install(FILES ${fonts} DESTINATION ${data_dir}/fonts)
 install(FILES dist/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

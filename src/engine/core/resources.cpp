@@ -18,8 +18,8 @@ struct Entry {
 
 using Entries = std::map<std::pair<std::type_index, std::string>, Entry>;
 
-/// Relative to the program's own folder, so that an installation may move as a whole. Only a program in the
-/// build tree has no installed assets beside it.
+/// Relative to the program's own folder, so that an installation may move as a whole, unless the installation
+/// named an absolute folder. Only a program in the build tree has no installed assets beside it.
 std::filesystem::path FindRoot() {
   const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
   const auto installed = (programs / BOLTFALL_INSTALLED_ASSETS).lexically_normal();
