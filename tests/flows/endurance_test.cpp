@@ -1,6 +1,8 @@
 #include <sys/mman.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -99,10 +101,20 @@ struct Winnings {
   }
 };
 
+/// The seed of the kill delays: BOLTFALL_KILL_SEED when it is set, so that a failed run can be played again.
+unsigned KillSeed() {
+  const char* given = std::getenv("BOLTFALL_KILL_SEED");
+  const unsigned seed = given ? static_cast<unsigned>(std::stoul(given)) : std::random_device()();
+  std::cout << "The kill delays are drawn with BOLTFALL_KILL_SEED=" << seed << std::endl;
+  return seed;
+}
+
 // The run only ever gains, so nothing may go down from one start to the next.
 TEST_F(Endurance, AKillAtAnyMomentLosesNothingThatWasSaved) {
   constexpr int kills = 10;
   constexpr int lostWinnings = 1;
+  std::mt19937 draw(KillSeed());
+  std::uniform_int_distribution<int> killDelay(0, 399'999);
   void* shared = mmap(nullptr, sizeof(Winnings), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   Winnings& saved = *new (shared) Winnings;
   setup.settings["adPlugin"]["seconds"] = 0.2;
@@ -113,6 +125,8 @@ TEST_F(Endurance, AKillAtAnyMomentLosesNothingThatWasSaved) {
   setup.level.reset();
 
   for (int run = 0; run < kills; ++run) {
+    const std::chrono::microseconds delay(killDelay(draw));
+    std::cout << "Run " << run << " is killed after " << delay.count() << " µs" << std::endl;
     const auto result = playtest::RunInProcesses(1, [&](int) {
       Start().UntilPlayable();
       const Winnings found = Winnings::Stored();
@@ -122,8 +136,8 @@ TEST_F(Endurance, AKillAtAnyMomentLosesNothingThatWasSaved) {
         Engine::Step(Driver::frameSeconds);
         saved = Winnings::Stored();
       };
-      std::thread([] {
-        std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % 400'000));
+      std::thread([delay] {
+        std::this_thread::sleep_for(delay);
         kill(getpid(), SIGKILL);
       }).detach();
       for (;;) {
