@@ -1,7 +1,7 @@
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  message(FATAL_ERROR
-    "GCC ${CMAKE_CXX_COMPILER_VERSION} miscompiles the coroutines this game is written in. "
-    "Build with Clang 19: run ./play, or cmake --preset default.")
+# The flags below are Clang's, and GCC 12 miscompiles the coroutines that the game is written in.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+  message(FATAL_ERROR "Boltfall builds with Clang 19 or later, not with ${CMAKE_CXX_COMPILER_ID} "
+    "${CMAKE_CXX_COMPILER_VERSION}: run ./play, or cmake --preset default.")
 endif()
 
 set(CMAKE_CXX_STANDARD 20)
