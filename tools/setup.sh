@@ -23,11 +23,15 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]: configures when needed, then builds the targets, or everything.
+# build PRESET [TARGET...]: configures when needed, then builds the targets, or everything. A build folder is
+# configured again when the presets changed since, because CMake does not watch them itself.
 build() {
   local preset=$1 folder=$root/build
   shift
   [ "$preset" = default ] || folder=$folder/$preset
-  [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level WARNING
+  if [ ! -f "$folder/build.ninja" ] || [ "$root/CMakePresets.json" -nt "$folder/CMakeCache.txt" ]; then
+    cmake -S "$root" --preset "$preset" --log-level WARNING
+    touch "$folder/CMakeCache.txt"
+  fi
   cmake --build "$folder" --target "${@:-all}"
 }
