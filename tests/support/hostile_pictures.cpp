@@ -98,4 +98,13 @@ std::string EndlessPixels(int side, std::uint64_t inflatedBytes, bool isInterlac
   return png + Chunk("IEND", "");
 }
 
+std::string SecondHeader(const std::string& png, int side) {
+  std::string header;
+  BigEndian(header, side, 4);
+  BigEndian(header, side, 4);
+  header += std::string("\x10\x06\x00\x00\x00", 5);
+  constexpr std::size_t afterHeader = 8 + 25;
+  return png.substr(0, afterHeader) + Chunk("IHDR", header) + png.substr(afterHeader);
+}
+
 }  // namespace HostilePictures

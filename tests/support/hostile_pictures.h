@@ -17,4 +17,8 @@ std::string PackedTexts(int chunks, int bytesEach);
 /// take a few megabytes.
 std::string EndlessPixels(int side, std::uint64_t inflatedBytes, bool isInterlaced = false);
 
+/// `png` with a second header after its own, for a picture `side` pixels square of 16-bit colour and alpha:
+/// one that a reader of the later header would take to need gigabytes of pixels.
+std::string SecondHeader(const std::string& png, int side);
+
 }  // namespace HostilePictures

@@ -107,8 +107,10 @@ bool PixelsEndWithTheRows(std::string_view png) {
     const std::size_t length = BigEndian(png.substr(at, 4));
     const std::string_view type = png.substr(at + 4, 4);
     const std::string_view data = png.substr(at + 8, std::min<std::size_t>(length, png.size() - at - 8));
+    // Only the header that comes first counts, as it does for the library, which refuses any other; a later
+    // one could claim a picture large enough to have every byte inflated.
+    if (type == "IHDR" && at == 8) needed = PixelBytes(data);
     at += 12 + data.size();
-    if (type == "IHDR") needed = PixelBytes(data);
     if (type != "IDAT") {
       // Only the first run of pixel chunks counts, as it does for the library.
       if (isInPixels) break;

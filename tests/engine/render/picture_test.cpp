@@ -61,9 +61,10 @@ TEST(Picture, ReadsPixelsOnlyUpToWhatTheRowsNeed) {
     EXPECT_EQ(decoded.texture != nullptr, isRead) << inflated << " " << decoded.error;
     if (decoded.texture) EXPECT_THAT(PixelAt(*decoded.texture, {0.5f, 0.5f}), ElementsAre(0, 0, 0, 255));
   }
-  // Two megabytes that open to two gigabytes.
-  EXPECT_EQ(Picture::Read(EndlessPixels(1024, std::uint64_t{2} << 30)).error,
-            "the picture holds more pixels than its rows need");
+  // Two megabytes that open to two gigabytes, also behind a second header that would have them all needed.
+  const std::string endless = EndlessPixels(1024, std::uint64_t{2} << 30);
+  for (const std::string& png : {endless, HostilePictures::SecondHeader(endless, 65535)})
+    EXPECT_EQ(Picture::Read(png).error, "the picture holds more pixels than its rows need");
 }
 
 TEST(Sprite, IsRasterisedToWholePixelsAtTheScaleAskedFor) {
