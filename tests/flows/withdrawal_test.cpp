@@ -243,6 +243,32 @@ TEST_F(Withdrawal, APictureThatFailsIsAskedForOnceAnOpening) {
   }
 }
 
+// The form is no place to wait for a picture: one that comes after it opened stays off it.
+TEST_F(Withdrawal, TheFormShowsALogoOnlyOnceItIsAtHand) {
+  const std::string logo = "/pictures/logo_bank.png";
+  server.Hold(logo);
+  StartWithVideos(18);
+  Record().SetIsTutorial_WithDraw(true);
+  for (const std::string& step : {"RpInfoRoot/btnWithdraw", "Demo Banco", "BRL 1", "btnWithdrawCash"}) {
+    ASSERT_TRUE(game->WaitFor([&] { return FindControl(step) || FindLabel(step); })) << step;
+    FindControl(step) ? game->Press(step) : game->PressText(step);
+    game->Wait(0.4);
+  }
+  const auto& form = *UIManager::Instance->Object().GetBelow<UIRBWithdraw>();
+  EXPECT_FALSE(form.icon->Object().IsActive());
+  server.Restore(logo);
+  Settle();
+  EXPECT_FALSE(form.icon->Object().IsActive());
+  EXPECT_FALSE(form.icon->sprite);
+  EXPECT_EQ(server.Requests(logo).size(), 1);
+
+  Press("Close");
+  Press("btnWithdrawCash");
+  EXPECT_TRUE(form.icon->Object().IsActive());
+  EXPECT_THAT(PicturesOf<UIRBWithdraw>(), ElementsAre("logo_bank.png"));
+  EXPECT_EQ(server.Requests(logo).size(), 1);
+}
+
 TEST_F(Withdrawal, AnAnswerThatComesAfterTheOverlayGaveUpOpensNothing) {
   StartWithVideos(3);
   Record().SetIsTutorial_WithDraw(true);
