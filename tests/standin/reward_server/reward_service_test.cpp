@@ -206,6 +206,7 @@ std::vector<std::pair<std::string, std::string>> Dressings(const std::string& pa
 
 TEST_F(StandInServer, ARequestDressedDifferentlyPaysOrBooksOnce) {
   const auto rewards = Dressings("/reward/imp", Sealed(R"({"scene": "COMMON"})"));
+  EXPECT_EQ(std::set(rewards.begin(), rewards.end()).size(), rewards.size());
   const std::string paid = Read(Post(rewards.front().first, rewards.front().second)).Text();
   for (const auto& [target, body] : rewards)
     EXPECT_EQ(Read(Post(target, body)).Text(), paid) << target << body;
