@@ -234,9 +234,16 @@ TEST_F(Ads, ARequestMadeBetweenAVideosCloseAndItsResultWaitsForItsOwnVideo) {
 
   const auto second = GameAd::ShowAd(true, false);
   EXPECT_TRUE(Resolve(first));
-  EXPECT_FALSE(second.IsDone());
-  EXPECT_TRUE(IsAdShowing());
-  EXPECT_TRUE(Resolve(second));
+  // Pending for as long as its own video shows, and resolved only once that video has closed.
+  bool wasShown = false;
+  ASSERT_TRUE(game->WaitFor([&] {
+    if (second.IsDone()) return true;
+    wasShown |= IsAdShowing();
+    return false;
+  }));
+  EXPECT_TRUE(wasShown);
+  EXPECT_FALSE(IsAdShowing());
+  EXPECT_TRUE(second.Result());
   EXPECT_FALSE(Shows(failureToast));
   EXPECT_EQ(Record().udCoin(), 4400);
   EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(2));
