@@ -15,6 +15,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 struct Boot : OnlineTest {
@@ -161,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
         Trouble{"SecondWithStrategyRefused", true, "/st", refusal, true, true, true},
         Trouble{"SecondWithNoWithdrawalInfo", true, "/withdrawal/info", "", true, true, true}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(Boot, AFirstStartWhileTheServerIsAwayConfiguresNoAdsAndTheNextStartLogsIn) {
+  InAnEarlierRun([&] {
+    TestRewardServer away;
+    away.DropOut();
+    setup.settings = away.Settings();
+    StartAtLevel(2).Wait(20);
+    away.ComeBack();
+    game->Wait(20);
+    // Back in the same run, the server is sent no login, and the plug-in is given nothing.
+    EXPECT_THAT(away.Requests("/user/login"), IsEmpty());
+    EXPECT_FALSE(HasVideo() || Record().IsLogin());
+    game.reset();
+  });
+  StartAtLevel(2);
+  EXPECT_THAT(server.Requests("/user/login"), SizeIs(1));
+  EXPECT_TRUE(Record().IsLogin() && HasVideo());
+}
 
 TEST_F(Boot, TheFullBarWaitsForASlowLogin) {
   server.Hold("/user/login");
