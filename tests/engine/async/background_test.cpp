@@ -44,17 +44,23 @@ TEST(BackgroundThreads, WorkRunsInOrderOffTheMainThreadWhileFramesGoOn) {
 
 // Work under way may have been made to last; no result is wanted once the game ends.
 TEST(BackgroundThreads, TheProcessEndsWithoutWaitingForWorkUnderWay) {
-  EXPECT_TRUE(EndsWithin(1, [] {
-    static std::latch neverOpened(1);
-    static std::atomic<bool> isUnderWay = false;
-    const auto lasting = std::make_shared<Background::Handover>();
-    lasting->work = [] {
-      isUnderWay = true;
-      neverOpened.wait();
-    };
-    Background::Hand(lasting);
-    while (!isUnderWay) std::this_thread::yield();
-  }));
+  const auto endsAtOnce = [] {
+    return EndsWithin(1, [] {
+      static std::latch neverOpened(1);
+      static std::atomic<bool> isUnderWay = false;
+      const auto lasting = std::make_shared<Background::Handover>();
+      lasting->work = [] {
+        isUnderWay = true;
+        neverOpened.wait();
+      };
+      Background::Hand(lasting);
+      while (!isUnderWay) std::this_thread::yield();
+    });
+  };
+  // Started afresh rather than forked: a fork of a process whose thread an earlier test started would have
+  // no such thread, and the work would never begin.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(endsAtOnce() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
