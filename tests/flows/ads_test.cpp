@@ -14,6 +14,7 @@
 namespace {
 
 using playtest::IsWindowOpen;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -216,12 +217,19 @@ TEST_F(Ads, AStartWithASavedLoginWhileTheServerIsAwayEarnsOnceItIsBack) {
   StartAtLevel(2);
   game->Wait(20);
   server.ComeBack();
-  server.Amend("/reward/imp", Data({{"udCoin", "7777"}, {"rewardCoin", "1200"}}));
+  const auto infosBefore = server.Requests("/withdrawal/info").size();
+  server.Amend("/reward/imp", Data({{"udCoin", "3200"}, {"rewardCoin", "1200"}}));
+  server.Amend("/withdrawal/info", Json::Parse(R"({"data": {"udCoin": 3200}})"));
   Press("boxBtn");
   EXPECT_FALSE(Shows(failureToast));
   game->Until("UIRBGainRedBag/closeBtn");
-  EXPECT_EQ(Record().udCoin(), 7777);
+  EXPECT_EQ(Record().udCoin(), 3200);
   EXPECT_TRUE(Shows("+1200"));
+  // What the start could not read is read now, once: the top bar shows the account's own currency.
+  EXPECT_TRUE(game->WaitFor([] { return Rewards().currencyCode == "BRL"; }));
+  EXPECT_THAT(playtest::ShownTexts(), Contains("BRL"));
+  EXPECT_EQ(Record().udCoin(), 3200);
+  EXPECT_THAT(server.Requests("/withdrawal/info"), SizeIs(infosBefore + 1));
 }
 
 TEST_F(Ads, ARequestMadeBetweenAVideosCloseAndItsResultWaitsForItsOwnVideo) {

@@ -198,6 +198,8 @@ class OSGameManager : public Component {
   Task<> ReportAttribution(std::string key);
   /// `GetWithdrawalInfo`, after which the start goes on even when the answer could not be read.
   Task<> AwaitWithdrawalInfo();
+  /// After a paid video, the server answers again: asks for what a start could not read while it was away.
+  void ReadWhatTheStartMissed();
 
   /// The picture at `url`, downloaded unless this round has asked for it already.
   Task<std::shared_ptr<Sprite>> DownloadOnce(const char* line, const std::string& url, IconCallback action);

@@ -53,6 +53,7 @@ void OSGameManager::SetAdReward(const ::RewardResponseData& answer, bool answers
   Log::Info("当前广告给的金币 + {}", *coins);
   ThinkingAnalyticsManager::I->TrackGetCoinEvent(*coins);
   GetADStrategy({.scene = "REWARD"});
+  ReadWhatTheStartMissed();
 }
 
 Task<> OSGameManager::AdReward() {
@@ -76,6 +77,7 @@ Task<> OSGameManager::AdReward() {
   CoinsChanged.Raise(true, &*answer);
   OSDataManager::I()->SetLoginRecordStrategy(false);
   GetADStrategy({.scene = "REWARD"});
+  ReadWhatTheStartMissed();
   OverSeaRPManager::CompleteRequest(true);
 }
 
@@ -104,6 +106,12 @@ Task<> OSGameManager::AwaitWithdrawalInfo() {
   } catch (const std::exception& error) {
     Log::Error("The withdrawal info cannot be used: {}", error.what());
   }
+}
+
+void OSGameManager::ReadWhatTheStartMissed() {
+  // Nothing else asks for it again in the run, so the top bar would not show the account's currency until the
+  // withdrawal page is opened.
+  if (!m_WithdrawalInfoResponseData) AwaitWithdrawalInfo();
 }
 
 Task<> OSGameManager::GetProductReferral() {
