@@ -295,6 +295,21 @@ TEST_F(Withdrawal, AnAnswerThatComesAfterTheOverlayGaveUpOpensNothing) {
   giveUpOn("/user/changeCountryList", "OnButtonClickSwitch", "UISwitchRegin");
 }
 
+TEST_F(Withdrawal, EachPressWhileTheServerIsAwaySaysSo) {
+  OpenPage(3);
+  Press("OnButtonClickSwitch");
+  server.DropOut();
+  ExpectRefusal("OnButtonClickConfirm", "not available");
+  Press("Close");
+  Rewards().changeCountryListData = {};
+  ExpectRefusal("OnButtonClickSwitch", "not available");
+  Press("BtnClose");
+  ExpectRefusal("RpInfoRoot/btnWithdraw", "not available");
+  server.ComeBack();
+  Press("RpInfoRoot/btnWithdraw");
+  EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+}
+
 TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   OpenPage(18);
   Choose("Demo Banco");

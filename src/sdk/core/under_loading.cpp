@@ -1,7 +1,6 @@
 #include "sdk/core/under_loading.h"
 
 #include "engine/core/log.h"
-#include "sdk/client/http_request.h"
 #include "sdk/core/os_game_manager.h"
 #include "sdk/dialogs/ui_ad_loading_tip.h"
 #include "sdk/dialogs/ui_rb_tips_ctr.h"
@@ -20,7 +19,8 @@ void GiveUpLoading(const std::exception& error, const std::string& failureToast)
   CloseWithToast(failureToast);
 }
 
-void GiveUpLoadingWithoutToken(const std::string& failureToast) {
-  // Once the overlay has given up by itself, the player has been told already.
-  if (HttpRequest::I()->HasGivenUpOnToken() && UIAdLoadingTip::isOpen) CloseWithToast(failureToast);
+void GiveUpLoadingWithoutAnswer(const std::string& failureToast) {
+  // Once the overlay has given up by itself, the player has been told already; otherwise the press that
+  // opened it would end without a word.
+  if (UIAdLoadingTip::isOpen) CloseWithToast(failureToast);
 }

@@ -9,13 +9,13 @@
 /// `failureToast` is empty, shows the toast of that key. The error goes to the log. Main thread only.
 void GiveUpLoading(const std::exception& error, const std::string& failureToast);
 
-/// The same for a request that was never sent, since no login brought a token: while the overlay still
-/// stands, it closes with the toast.
-void GiveUpLoadingWithoutToken(const std::string& failureToast);
+/// The same for a request that brought no answer (the server could not be reached, or no login brought a
+/// token): while the overlay still stands, nobody has told the player yet, so it closes with the toast.
+void GiveUpLoadingWithoutAnswer(const std::string& failureToast);
 
 /// The answer to a request that the loading overlay stands over. One that cannot be read counts as none,
-/// and ends the wait at once rather than after the overlay's half minute; so does a request that no token
-/// could be had for. Main thread only.
+/// and ends the wait at once rather than after the overlay's half minute; a request that brought no answer
+/// says so too. Main thread only.
 template <class Response>
 Reply<Response> UnderLoading(Reply<Response> reply, std::string failureToast = "adErr") {
   std::optional<Response> answer;
@@ -25,6 +25,6 @@ Reply<Response> UnderLoading(Reply<Response> reply, std::string failureToast = "
     GiveUpLoading(error, failureToast);
     co_return std::nullopt;
   }
-  if (!answer) GiveUpLoadingWithoutToken(failureToast);
+  if (!answer) GiveUpLoadingWithoutAnswer(failureToast);
   co_return answer;
 }
