@@ -310,6 +310,30 @@ TEST_F(Withdrawal, EachPressWhileTheServerIsAwaySaysSo) {
   EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
 }
 
+// The server forgets a token before each press; the press goes on with the new one.
+TEST_F(Withdrawal, APressAfterTheServerForgotTheTokenIsNotLost) {
+  OpenPage(3);
+  const auto forget = [] { Record().SetAccessToken("forgotten"); };
+  forget();
+  Press("BtnRecord");
+  EXPECT_TRUE(Shows("No withdrawals here yet") && !Shows("could not be loaded"));
+  Press("Close");
+  Rewards().changeCountryListData = {};
+  forget();
+  Press("OnButtonClickSwitch");
+  ASSERT_TRUE(IsWindowOpen("UISwitchRegin"));
+  Choose("Indonesia/ID");
+  forget();
+  Press("OnButtonClickConfirm");
+  EXPECT_FALSE(IsWindowOpen("UISwitchRegin"));
+  EXPECT_THAT(TextsOf<UIRBWithdrawCash>(), testing::Contains("ID/IDR"));
+  Press("BtnClose");
+  forget();
+  Press("RpInfoRoot/btnWithdraw");
+  EXPECT_TRUE(IsWindowOpen("UIRBWithdrawCash"));
+  EXPECT_THAT(server.Requests("/user/login"), SizeIs(5));
+}
+
 TEST_F(Withdrawal, TheRequestCarriesWhatTheFormShows) {
   OpenPage(18);
   Choose("Demo Banco");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/client/i_http_wrapper.h"
+#include "sdk/core/os_game_manager.h"
 
 /// What the loading overlay does when it gives up on its own, done at once: it closes and, unless
 /// `failureToast` is empty, shows the toast of that key. The error goes to the log. Main thread only.
@@ -27,4 +28,18 @@ Reply<Response> UnderLoading(Reply<Response> reply, std::string failureToast = "
   }
   if (!answer) GiveUpLoadingWithoutAnswer(failureToast);
   co_return answer;
+}
+
+/// The same for a request that the player's press makes: when the answer says that the server has forgotten
+/// the token, the overlay stands on while the renewal that this starts brings a new one, and `ask` runs once
+/// more, so that the press is not lost. Main thread only.
+template <class Response>
+Reply<Response> UnderLoadingRenewing(std::function<Reply<Response>()> ask,
+                                     std::string failureToast = "adErr") {
+  auto answer = co_await UnderLoading(ask(), failureToast);
+  if (!answer || answer->code != AnswerCode::loginAgain) co_return answer;
+  OSGameManager::I->HandlePublicResponse(answer, true);
+  // The request waits for the renewal's token, or ends without an answer when none comes.
+  OSGameManager::I->OpenLoading();
+  co_return co_await UnderLoading(ask(), failureToast);
 }

@@ -59,8 +59,9 @@ void UISwitchRegin::Preselect() {
 Task<> UISwitchRegin::ChangeCountry() {
   const int opening = timesClosed;
   OSGameManager::I->OpenLoading();
-  const auto answer =
-      co_await UnderLoading(HttpHandleManager::I()->ChangeCountry({.countryCode = curToChangeCountryCode}));
+  const ChangeCountryRequestData request{.countryCode = curToChangeCountryCode};
+  const auto answer = co_await UnderLoadingRenewing<ChangeCountryResponseData>(
+      [request] { return HttpHandleManager::I()->ChangeCountry(request); });
   if (!OSGameManager::I->HandlePublicResponse(answer, true))
     co_return Log::Info("The country was not changed");
   GlobalEvent::Dispatcher(OrvixEvents_OS::OSEvents::ChangeCountryRefresh);

@@ -51,8 +51,9 @@ Task<> UIWithdrawRecord::RefreshPage(int page) {
   Log::Info("History tab {}", page);
   const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await UnderLoading(
-      HttpHandleManager::I()->WithdrawalRecord({.status = page == 0 ? OrderStatus::underReview : page}));
+  const WithdrawalRecordRequestData asked{.status = page == 0 ? OrderStatus::underReview : page};
+  const auto answer = co_await UnderLoadingRenewing<WithdrawalRecordResponseData>(
+      [asked] { return HttpHandleManager::I()->WithdrawalRecord(asked); });
   const bool isGood = OSGameManager::I->HandlePublicResponse(answer, true);
   if (request != latestRequest || (!Object().IsActive() && watch.HasGivenUp())) co_return;
 

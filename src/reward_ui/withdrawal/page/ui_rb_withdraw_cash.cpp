@@ -64,7 +64,8 @@ void UIRBWithdrawCash::Close() {
 Task<> UIRBWithdrawCash::RefreshData() {
   const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
-  const auto answer = co_await UnderLoading(HttpHandleManager::I()->WithdrawalInfo());
+  const auto answer = co_await UnderLoadingRenewing<WithdrawalInfoResponseData>(
+      [] { return HttpHandleManager::I()->WithdrawalInfo(); });
   if (!OSGameManager::I->HandlePublicResponse(answer, true) || !answer->data) co_return;
 
   uIWithdrawCashRootWithItems->RefreshBalance(*answer);

@@ -157,8 +157,9 @@ void UIWithdrawCashRootWithItems::OnButtonClickSwitch() {
 Task<> UIWithdrawCashRootWithItems::GetChangeCountryList() {
   const LoadingWatch watch;
   OSGameManager::I->OpenLoading();
-  const bool isGood =
-      TakeCountries(co_await UnderLoading(HttpHandleManager::I()->GetChangeCountryList()), true);
+  const bool isGood = TakeCountries(co_await UnderLoadingRenewing<ChangeCountryResponseListData>(
+                                        [] { return HttpHandleManager::I()->GetChangeCountryList(); }),
+                                    true);
   if (isGood && Object().IsActiveInHierarchy() && !watch.HasGivenUp()) OpenCountrySwitch();
 }
 
