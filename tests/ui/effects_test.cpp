@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween_player.h"
 #include "engine/tween/tweens.h"
@@ -44,6 +46,19 @@ TEST_F(Effects, GroupFadeRisesHoldsAndFalls) {
     RunFor(seconds);
     EXPECT_NEAR(box.Get<CanvasGroup>()->alpha, alpha, 0.06);
   }
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Effects, GroupFadeLeavesOutASpanThatIsNoNumber) {
+  auto& fade = box.Add<OrvixUI::UIGroupFade>();
+  int ends = 0;
+  fade.onFadeOut.Add({}, [&] { ++ends; });
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  fade.StartFade(none, 1, none);
+  RunFor(0.5);
+  EXPECT_EQ(box.Get<CanvasGroup>()->alpha, 1);
+  RunFor(1);
+  EXPECT_EQ(box.Get<CanvasGroup>()->alpha, 0);
   EXPECT_EQ(ends, 1);
 }
 

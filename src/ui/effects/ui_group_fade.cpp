@@ -7,9 +7,10 @@ namespace OrvixUI {
 
 namespace {
 
-/// False when the phase is over.
+/// False when the phase is over. A span that is no number has no time in it, and would hold the fade for
+/// good.
 bool Spend(float& spent, float span) {
-  if (span == 0 || spent > span) return false;
+  if (span == 0 || !(spent <= span)) return false;
   spent += Clock::Delta();
   return true;
 }
