@@ -185,6 +185,25 @@ TEST_F(Effects, PresetsPlayOnceAndAgainAfterBeingCutShort) {
       << "a clone would stay busy for ever";
 }
 
+TEST_F(Effects, APresetOrABlockWhoseTimeIsNoNumberEndsAtOnce) {
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  auto& preset = box.Add<PresetTween>();
+  preset.duration = none;
+  preset.RunTween();
+  RunFrames();
+  EXPECT_FALSE(*preset.isTween) << "it would never play again";
+  EXPECT_EQ(box.LocalScale(), Vec3(1));
+
+  int clicks = 0;
+  SceneObject& button = Box(root, {100, 100}, {300, 0});
+  button.Add<Button>().onClick.Add({}, [&] { ++clicks; });
+  button.Add<UIButtonTween>().blockTime = none;
+  Tap(button);
+  RunFrames();
+  Tap(button);
+  EXPECT_EQ(clicks, 2) << "the button would take no press again";
+}
+
 TEST_F(Effects, EachPresetStandsWhereItShouldHalfwayThrough) {
   using enum PresetTween::TweenType;
   const auto scale = [](const SceneObject& o) { return o.LocalScale().x; };

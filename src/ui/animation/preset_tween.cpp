@@ -2,8 +2,11 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/canvas_tweens.h"
+#include "ui/timing/seconds.h"
 
 namespace {
+
+using OrvixUI::Seconds;
 
 constexpr float punchDegrees = 30;
 constexpr float plainPunch = 0.1f;
@@ -39,23 +42,25 @@ void PresetTween::OnDisable() {
 }
 
 Tween PresetTween::Play(SceneObject& target) const {
+  // Without a number of seconds the effect would never end, and never play again.
+  const float seconds = Seconds(duration);
   switch (type) {
     case TweenType::PunchRotate:
-      return Tweens::PunchRotation(target, {0, 0, punchDegrees * power}, duration);
+      return Tweens::PunchRotation(target, {0, 0, punchDegrees * power}, seconds);
     case TweenType::FadeInOut:
-      return FadeTwice(target, Clamp01(1 - power), 1, duration);
+      return FadeTwice(target, Clamp01(1 - power), 1, seconds);
     case TweenType::FadeWave:
       target.SetLocalScale(0);
       return Tweens::NewSequence()
-          .Append(FadeTwice(target, 1, 0, duration))
-          .Join(Tweens::Scale(target, 1 + power, duration));
+          .Append(FadeTwice(target, 1, 0, seconds))
+          .Join(Tweens::Scale(target, 1 + power, seconds));
     case TweenType::JellyBounce:
-      return Jelly(target, power, duration);
+      return Jelly(target, power, seconds);
     default: {
       // Only a chosen punch is made stronger; any other type falls back to the plain one.
       const float size = type == TweenType::PunchScale ? PunchSize() : plainPunch;
       target.SetLocalScale(_scale);
-      return Tweens::PunchScale(target, Vec3(size * power), duration);
+      return Tweens::PunchScale(target, Vec3(size * power), seconds);
     }
   }
 }

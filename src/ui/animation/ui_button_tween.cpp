@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "engine/scene/scene_object.h"
+#include "ui/timing/seconds.h"
 
 Task<> UIButtonTween::RunButton() {
   // Without a transition the blocked button is not greyed.
   const auto transition = std::exchange(button->transition, Control::Transition::None);
   button->interactable = false;
   RunTween();
-  co_await Delay(blockTime);
+  co_await Delay(OrvixUI::Seconds(blockTime));
   button->interactable = true;
   button->transition = transition;
 }

@@ -1,15 +1,16 @@
 #include "ui/windows/ui_pop_animate.h"
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "engine/input/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/canvas_tweens.h"
+#include "ui/timing/seconds.h"
 
 namespace {
 
+using OrvixUI::Seconds;
 using enum UIPopAnimate::ANIMATE_STATE;
 using Movement = UIPopAnimate::ANIMATE_STATE;
 
@@ -40,9 +41,6 @@ std::optional<Slide> SlideOf(Movement movement, float amount) {
     return Slide{Axis::X, {movement == MOVE_RIGHT ? way.x : -way.x, 0, 0}};
   return std::nullopt;
 }
-
-// A time read from a settings asset or a template may be no number at all, and would hold a pop for good.
-float Seconds(float value) { return std::isfinite(value) ? value : 0; }
 
 }  // namespace
 
