@@ -40,6 +40,31 @@ TEST(FSM, EntersUpdatesAndExitsItsStates) {
   EXPECT_TRUE(log.Has("FSM:STATE IS NULL") && log.Has("FSM:STATE C NOT IN LIST"));
 }
 
+TEST(FSM, AnExitThatChangesTheStateRunsOnceAndItsChangeStands) {
+  // Each exit of A steers the machine elsewhere; the change that was under way gives way to it.
+  const std::vector<std::pair<std::function<void(FSM&)>, std::string>> cases = {
+      {[](FSM& machine) { machine.ChangeState("C"); }, "-A+C"},
+      {[](FSM& machine) { machine.ResetState(); }, "-A+A"},
+      {[](FSM& machine) { machine.RemoveAllState(); }, "-A"},
+  };
+  for (const auto& [steer, expected] : cases) {
+    std::string calls;
+    FSM machine;
+    machine.AddState(
+        "A", [&] { calls += "+A"; }, {},
+        [&] {
+          calls += "-A";
+          steer(machine);
+        });
+    for (const std::string name : {"B", "C"}) {
+      machine.AddState(
+          name, [&calls, name] { calls += "+" + name; }, {}, [&calls, name] { calls += "-" + name; });
+    }
+    machine.ChangeState("B");
+    EXPECT_EQ(calls, expected);
+  }
+}
+
 TEST(Animator, DrivesItsClipsAndStateBehaviours) {
   const auto pass = std::make_shared<FSMMessagePass>();
   pass->StateName = "jump";

@@ -30,7 +30,8 @@ void FSM::AddStates(const std::vector<StatePtr>& states) {
 }
 
 void FSM::RemoveAllState() {
-  if (const StatePtr leaving = _currentState) leaving->OnExit();
+  Exit(_currentState);
+  ++changes;
   _currentState = nullptr;
   fsmList.clear();
 }
@@ -49,7 +50,11 @@ void FSM::ChangeState(StatePtr state) {
   const StatePtr entering = GetState(state);
   if (!entering) Log::Warning("FSM:STATE {} NOT IN LIST", state->Name());
   const StatePtr leaving = _currentState;
-  if (leaving) leaving->OnExit();
+  // An exit may itself change the state; that later change stands.
+  const int changesBefore = changes;
+  Exit(leaving);
+  if (changes != changesBefore) return;
+  ++changes;
   _preState = std::exchange(_currentState, entering);
   duration = 0;
   if (entering) entering->OnEnter();
@@ -69,6 +74,13 @@ void FSM::SendMessage(const std::string& function) {
 }
 
 std::string FSM::GetStringUpper(const std::string& s) { return Strings::Capitalise(s); }
+
+void FSM::Exit(const StatePtr& state) {
+  if (!state || state == _exiting) return;
+  const StatePtr outer = std::exchange(_exiting, state);
+  state->OnExit();
+  _exiting = outer;
+}
 
 void FSM::Run(Callback callback) {
   if (callback) callback();

@@ -76,8 +76,13 @@ class FSM {
 
  private:
   static void Run(Callback callback);
+  /// Once for a state on its way out, so that an exit which changes the state is not run again.
+  void Exit(const StatePtr& state);
 
   std::vector<StatePtr> fsmList;
   StatePtr _currentState;
   StatePtr _preState;
+  StatePtr _exiting;
+  /// Counts the changes made, to tell whether an exit made one.
+  int changes = 0;
 };
