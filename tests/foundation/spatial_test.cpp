@@ -62,6 +62,13 @@ TEST(GridSystem2D, MapsTheWorldToCellsAndIgnoresWhatIsOutside) {
   EXPECT_EQ(grid.GetValue(1, 1).GetValue(), 7);
   EXPECT_EQ(grid.GetValue(1, -1).GetValue(), 0);
   EXPECT_THAT(grid.GetWorldPositionCenter(1, 1), Near(Vec3(3, 0, 3)));
+
+  // Far beyond what an int counts, or no number: outside, on the side where the point lies.
+  const float far = 1e10f, nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Vec3 point : {Vec3(far, 0, 1), Vec3(-far, 0, 1), Vec3(1, 0, nan)}) grid.SetValue(point, cell);
+  EXPECT_EQ(written.size(), 1u);
+  EXPECT_EQ(grid.GetXY(Vec3(far, 0, -far)),
+            glm::ivec2(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
 }
 
 TEST(GridSystem2D, ItsDebugDrawingIsSeenAndItsLinesExpire) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/debug_lines.h"
@@ -25,8 +27,15 @@ Vec3 GridLayout::PlaneConverter::GridToWorldCenter(int x, int y, float cellSize,
 }
 
 glm::ivec2 GridLayout::PlaneConverter::WorldToGrid(Vec3 worldPosition, float cellSize, Vec3 origin) const {
+  // A point farther out than an int can count, or no point at all, lies in a cell that no grid holds.
+  const auto cell = [](float inCells) {
+    const double whole = std::floor(inCells);
+    if (!(whole >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return whole > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                   : static_cast<int>(whole);
+  };
   const Vec3 inCells = (worldPosition - origin) / cellSize;
-  return glm::floor(Vec2(glm::dot(inCells, right), glm::dot(inCells, up)));
+  return {cell(glm::dot(inCells, right)), cell(glm::dot(inCells, up))};
 }
 
 Vec3 GridLayout::PlaneConverter::Forward() const { return glm::cross(right, up); }
