@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numeric>
 
 #include "foundation/tools/array_tool.h"
@@ -28,6 +29,8 @@ TEST(MyRandom, DrawsKeepTheirPromises) {
     EXPECT_EQ(std::accumulate(parts.begin(), parts.end(), 0), 100);
   }
   EXPECT_EQ(MyRandom::WeightIndex({0, 0}), -1);
+  const int heavy = std::numeric_limits<int>::max();
+  EXPECT_THAT(MyRandom::ListWeight<char>({'a', 'b', 'c'}, {heavy, heavy, 0}), testing::AnyOf('a', 'b'));
   EXPECT_THROW(MyRandom::GetNoRepeatIdList(4, -1, 3), std::invalid_argument);
   EXPECT_THROW(MyRandom::Range(2, 1), std::invalid_argument);
 }

@@ -53,10 +53,13 @@ std::string MyRandom::String(int length) {
 
 int MyRandom::WeightIndex(const std::vector<int>& weights, int limit) {
   const int count = limit > 0 ? std::min(limit, Count(weights)) : Count(weights);
-  const int sum = std::accumulate(weights.begin(), weights.begin() + count, 0);
+  // Weights near the top of an int add up beyond it.
+  const std::int64_t sum = std::accumulate(weights.begin(), weights.begin() + count, std::int64_t{0});
   if (sum <= 0) return -1;
   int index = 0;
-  for (int left = Range(0, sum); left >= weights[index]; ++index) left -= weights[index];
+  for (auto left = static_cast<std::int64_t>(I()->random.Bits() % sum); left >= weights[index]; ++index) {
+    left -= weights[index];
+  }
   return index;
 }
 
