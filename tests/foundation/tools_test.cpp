@@ -52,6 +52,7 @@ TEST(ColorExtend, ReadsAndWritesHex) {
   EXPECT_EQ(ColorExtend::FromHex("637380"), Color::Hex(0x637380));
   EXPECT_EQ(ColorExtend::ToHex(ColorExtend::FromHex("#0a1B2c3Dzz")), "0A1B2C3D");
   EXPECT_THROW(ColorExtend::FromHex("12345G"), std::invalid_argument);
+  EXPECT_EQ(ColorExtend::ToHex({std::numeric_limits<float>::quiet_NaN(), 0.5f, 2, 1}), "0080FFFF");
 }
 
 TEST(ArrayTool, RotatesClockwise) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "foundation/text/strings.h"
@@ -21,7 +22,10 @@ Color FromHex(const std::string& text) {
 }
 
 std::string ToHex(Color colour) {
-  const auto byte = [](float channel) { return std::lrint(Clamp01(channel) * 255); };
+  // A channel that is no number (a colour worked out from a division by zero) writes as none of it.
+  const auto byte = [](float channel) {
+    return std::isnan(channel) ? 0 : std::lrint(Clamp01(channel) * 255);
+  };
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(colour.r), byte(colour.g), byte(colour.b),
                      byte(colour.a));
 }
