@@ -124,6 +124,21 @@ TEST_F(AdThreads, TheGameEndsCleanlyWhileARewardIsFetched) {
   EXPECT_FALSE(video.IsDone());
 }
 
+// The first login succeeded, but its strategy was lost: without it the plug-in could play nothing in the run.
+TEST_F(Ads, AFirstStartWhoseStrategyWasLostAsksForItAtTheNextVideo) {
+  // Both of the client's attempts.
+  server.Fail("/st", 2);
+  StartAtLevel(2);
+  ASSERT_FALSE(YvAdBridge::IsReady("Video"));
+  OpenPropOffer();
+  Press("adBtn");
+  EXPECT_EQ(DataManager::I()->PropCount(0), 1);
+  EXPECT_TRUE(Rewards().earningSwitch);
+  Press("boxBtn");
+  EXPECT_TRUE(IsWindowOpen("UIRBGainRedBag"));
+  EXPECT_THAT(server.Requests("/st"), SizeIs(4));
+}
+
 TEST_F(Ads, AVideoGainsAPropAndPaysNoCoins) {
   StartAtLevel(2);
   OpenPropOffer();

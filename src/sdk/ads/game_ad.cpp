@@ -14,6 +14,7 @@
 using OverSeaSDK::OverSeaRPManager;
 
 Task<bool> GameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
+  co_await OSGameManager::I->AskForAMissedStrategy();
   const Task<Outcome> request = RequestVideo(isReward && EarningSwitch(), isDoubleBtnAd);
   ThinkingAnalyticsManager::I->TrackButton_clickEvent();
   if (!std::exchange(OSGameManager::I->isEffectiveClick, true)) {

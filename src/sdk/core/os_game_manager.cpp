@@ -148,6 +148,18 @@ Task<> OSGameManager::ADStrategy(ADStrategyRequestData data) {
   ConfigurePlugIn();
 }
 
+Task<> OSGameManager::AskForAMissedStrategy() {
+  if (!OSDataManager::I()->IsLogin() || OSDataManager::I()->ADStrategyResponseData()) co_return;
+  Log::Info("No strategy came after the login: asking again");
+  OpenLoading();
+  try {
+    co_await GetADStrategy({.scene = "START"});
+  } catch (const std::exception& error) {
+    Log::Error("The strategy cannot be used: {}", error.what());
+  }
+  CloseLoading();
+}
+
 void OSGameManager::ConfigurePlugIn() {
   if (const auto adConf = StoredStrategy().adConf) YVAD::YvAdBridge::InitAd(ToJson(*adConf));
 }

@@ -52,6 +52,10 @@ class OSGameManager : public Component {
   /// The same, followed by "OnRefreshProp_Box".
   Task<> GetADStrategy(ADStrategyRequestData data);
 
+  /// After a login, when none is stored yet: the first start's strategy got no answer, and the plug-in,
+  /// given nothing, would play no video in this run. Asks for it again under the loading overlay.
+  Task<> AskForAMissedStrategy();
+
   /// Offers a restart when the stored strategy brings other app keys than the plug-in runs with.
   void ResetADInit();
 
