@@ -89,6 +89,16 @@ TEST(StringTool, WritesNaNAndInfinityAloneInEveryFormat) {
   EXPECT_EQ(StringTool::Format(NAN, CUSTOMER), "");
 }
 
+TEST(StringTool, WritesANegativeZeroAsZeroInEveryFormat) {
+  using namespace StringTool;
+  using enum VALUE_TYPE;
+  for (const auto type :
+       {INTEGER, FIXED_2, TIMER, TIMER_FULL, PERCENTAGE, KMBT_FIXED2, THOUSAND_SEPARATOR, FIXED_1}) {
+    EXPECT_EQ(StringTool::Format(-0.0f, type, true), StringTool::Format(0.0f, type, true))
+        << static_cast<int>(type);
+  }
+}
+
 TEST(StringTool, CutsByCharacterAndDropsNone) {
   using Texts = std::vector<std::string>;
   EXPECT_EQ(StringTool::CapLength("Привет, мир", 6), "При...");

@@ -83,9 +83,11 @@ double Hundredfold(float value) {
 
 std::string ParseTimer(float seconds, bool full) {
   if (!std::isfinite(seconds)) return NumberText::Format(seconds);
-  const double hours = std::floor(seconds / 3600.0);
-  const double minutes = std::floor(std::fmod(seconds, 3600.0) / 60);
-  const double rest = std::floor(std::fmod(seconds, 60.0));
+  // Adding 0 drops the sign of a negative zero, which would read "-0:-0".
+  const double time = seconds + 0.0;
+  const double hours = std::floor(time / 3600);
+  const double minutes = std::floor(std::fmod(time, 3600.0) / 60);
+  const double rest = std::floor(std::fmod(time, 60.0));
   if (full) return fmt::format("{:.0f}:{:02.0f}:{:02.0f}", hours, minutes, rest);
   return fmt::format("{:02.0f}:{:02.0f}", hours * 60 + minutes, rest);
 }
