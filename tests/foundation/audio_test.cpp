@@ -32,6 +32,16 @@ TEST(AudioManager, APlayOnceEffectWaitsForItsOwnEnd) {
   EXPECT_THAT(sounds.Take(), ElementsAre("CoinFly"));
 }
 
+TEST(AudioManager, AnIntervalOrDelayThatIsNoNumberHoldsNothingBack) {
+  SoundCapture sounds;
+  const auto audio = AudioManager::Instance();
+  audio->Play("click", 1, NAN);
+  audio->DelayPlay(NAN, "win");
+  RunFrames(2);
+  audio->Play("click", 1, NAN);
+  EXPECT_THAT(sounds.Take(), ElementsAre("click", "win", "click"));
+}
+
 TEST(AudioManager, TheStoredSoundSwitchSilencesEffectsAndSceneSources) {
   Preferences::SetInt("_can_play_sound", 0);
   SoundCapture sounds;

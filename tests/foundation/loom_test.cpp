@@ -29,8 +29,9 @@ TEST(Loom, RunsInOrderPastAFailureAndKeepsLateActionsForTheNextFrame) {
 
   RunFrames(28);
   Loom::QueueOnMainThread([&] { ran += 'c'; });
+  Loom::QueueOnMainThread([&] { ran += 'n'; }, NAN);
   RunFrames();
-  EXPECT_EQ(ran, "abcD");
+  EXPECT_EQ(ran, "abcnD") << "a delay that is no number is none";
 }
 
 TEST(LoomThreads, WithoutADispatcherActionsAreDropped) {

@@ -42,6 +42,14 @@ TEST_F(Commands, RunOneAFrameAfterDelaysAndFailuresUntilOneBreaks) {
   EXPECT_THAT(frames, ElementsAre(65));
 }
 
+TEST_F(Commands, ADelayThatIsNoNumberCompletesInTheNextFrame) {
+  Push([](auto command) { command->DelayComplete(NAN); });
+  Push();
+  queue.DoCommand();
+  RunFrames(5);
+  EXPECT_THAT(frames, ElementsAre(0, 1));
+}
+
 TEST_F(Commands, PauseHoldsThemAndResumeSkipsTheAwaitedOne) {
   Push([this](auto command) {
     command->Complete();

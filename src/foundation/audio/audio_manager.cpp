@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/audio/audio_source_ctrl.h"
 #include "foundation/text/strings.h"
+#include "foundation/tools/timer.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void AudioManager::Play(const std::string& name, float volume, bool onlyOnceStay
 
 void AudioManager::Play(const std::string& name, float volume, float interval) {
   if ((IsGD(name) && IsPlayingGD()) || !LoadEffect(name)) return;
-  if (_intervalTags.try_emplace(name, interval).second)
+  if (_intervalTags.try_emplace(name, OrvixUtils::TimeOrZero(interval)).second)
     curAudioSE->PlayOneShot(*audioClip, volumeSE * volume);
 }
 
@@ -64,7 +65,7 @@ bool AudioManager::IsPlayingGD() const {
 
 Routine AudioManager::DelayPlay(float delay, std::string name, float volume) {
   if (!canPlaySound) co_return;
-  co_await Delay(delay);
+  co_await Delay(OrvixUtils::TimeOrZero(delay));
   Play(name, volume);
 }
 
@@ -74,7 +75,7 @@ void AudioManager::PlayAtPoint(const std::string& name, Vec3 position) {
 
 Routine AudioManager::DelayPlayAtPoint(float delay, std::string name, Vec3 position) {
   if (!canPlaySound) co_return;
-  co_await Delay(delay);
+  co_await Delay(OrvixUtils::TimeOrZero(delay));
   PlayAtPoint(name, position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
+#include "foundation/tools/timer.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void RoutineQueue::CheckCommand::DoAction() {
 }
 
 void RoutineQueue::CheckCommand::DelayComplete(float time) {
-  CompleteAfter(*windowQueue, shared_from_this(), time);
+  CompleteAfter(*windowQueue, shared_from_this(), OrvixUtils::TimeOrZero(time));
 }
 
 RoutineQueue& RoutineQueue::Push(Action act) {

@@ -11,6 +11,7 @@
 #include "engine/core/forever.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/tools/timer.h"
 
 namespace Quillmere {
 namespace {
@@ -162,6 +163,7 @@ void Loom::Initialize() {
 void Loom::QueueOnMainThread(Action action, float time) {
   Initialize();
   Shared& shared = Forever<Shared>();
+  time = OrvixUtils::TimeOrZero(time);
   if (time == 0) return shared._actions.Add({0, std::move(action)});
   shared._delayed.Add({Clock::Now() + time, std::move(action)});
 }

@@ -28,7 +28,8 @@ class Loom : public ComponentSingleton<Loom> {
   static Ref<Loom> Current();
 
   /// Runs the action in the next update, in queue order; or, after that update's immediate actions, once
-  /// `time` seconds of game time have passed. Dropped when there is no dispatcher. Any thread.
+  /// `time` seconds of game time have passed; a time that is no number counts as 0. Dropped when there is no
+  /// dispatcher. Any thread.
   static void QueueOnMainThread(Action action, float time = 0);
 
   /// Runs the action on one of at most `maxThreads` threads, first waiting while all are busy. The threads

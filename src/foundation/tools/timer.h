@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cmath>
+
 namespace OrvixUtils {
 
 /// As the step of a tick: the frame's own time.
 inline constexpr float frameStep = -1;
+
+/// A wait worked out from nothing (0 / 0) is no number, and would never end: it reads as no wait.
+inline float TimeOrZero(float seconds) { return std::isnan(seconds) ? 0 : seconds; }
 
 /// A countdown in seconds that its owner ticks.
 class Timer {
