@@ -62,6 +62,17 @@ void OSGameManager::OnStart() {
   CoinsChanged.Add(this, [](bool, const ::RewardResponseData*) {});
 }
 
+void OSGameManager::OnUpdate() {
+  // A ban that came while the loader showed has waited for the play scene.
+  if (isPauseGame && !isProhibitShown) ShowProhibit();
+}
+
+void OSGameManager::ShowProhibit() {
+  if (!UIManager::Instance) return;
+  isProhibitShown = true;
+  ShowDialog<UIPopProhibit>();
+}
+
 void OSGameManager::OnApplicationPause(bool paused) {
   if (!paused) OSDataManager::I();
 }
@@ -212,7 +223,7 @@ bool OSGameManager::HandlePublicResponse(const PublicResponseData* answer, bool 
   } else if (answer->code == AnswerCode::banned) {
     Log::Info("禁止使用产品");
     isPauseGame = true;
-    ShowDialog<UIPopProhibit>();
+    ShowProhibit();
   }
   return answer->code == AnswerCode::success;
 }
