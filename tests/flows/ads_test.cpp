@@ -5,6 +5,7 @@
 #include "flows/online_test.h"
 #include "game/record/data_manager.h"
 #include "sdk/ads/game_ad.h"
+#include "sdk/ads/over_sea_rp_manager.h"
 #include "sdk/bridge/yv_ad_bridge.h"
 #include "sdk/client/http_handle.h"
 #include "sdk/core/sdk_core.h"
@@ -181,6 +182,27 @@ TEST_F(Ads, ARewardThatCannotBeUsedChangesNoBalance) {
   }
   EXPECT_THAT(server.Requests("/reward/imp"), SizeIs(troubles.size()));
   EXPECT_THAT(Properties("RewardCoin"), IsEmpty());
+}
+
+// For a plug-in that leaves it to the game to fetch the reward: whoever waits is told, and at once.
+TEST_F(Ads, ARewardThatTheGameFetchesEndsItsRequestWhateverTheAnswer) {
+  StartAtLevel(2);
+  std::vector<bool> results;
+  OverSeaSDK::OverSeaRPManager::Instance()->AddAdEndForGameListener(
+      [&](bool paid) { results.push_back(paid); });
+  const std::vector<std::function<void()>> troubles{
+      [&] { server.Handle("/reward/imp", [](const HttpCall&) { return HttpAnswer{.body = "garbage"}; }); },
+      [&] { server.Amend("/reward/imp", Data({{"udCoin", "many"}})); },
+      [&] { server.Answer("/reward/imp", Code("5000")); },
+  };
+  for (const auto& trouble : troubles) {
+    trouble();
+    Rewards().GetAdReward();
+    game->Wait(0.5);
+    EXPECT_FALSE(IsWindowOpen("UIAdLoadingTip"));
+  }
+  EXPECT_THAT(results, ElementsAre(false, false, false));
+  EXPECT_EQ(Record().udCoin(), 0);
 }
 
 TEST_F(Ads, AVideoThatPaysNothingDoesNotRepeatTheLastReward) {

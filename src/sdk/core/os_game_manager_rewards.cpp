@@ -63,12 +63,19 @@ Task<> OSGameManager::AdReward() {
     co_return OverSeaRPManager::CompleteRequest(true);
   }
   m_RewardRequestData.scene = std::exchange(isDoubleBtnAd, false) ? "DOUBLE" : "COMMON";
-  const auto answer = co_await HttpHandleManager::I()->Reward(m_RewardRequestData);
-  CloseLoading();
-  Log::Info("获得奖励");
-  if (answer && answer->data) {
-    SetRewardResponseData(*answer);
-    Log::Info("获得奖励RewardResponseData");
+  std::optional<::RewardResponseData> answer;
+  // An answer that cannot be used counts as none: whoever waits for the video would wait for good.
+  try {
+    answer = co_await HttpHandleManager::I()->Reward(m_RewardRequestData);
+    CloseLoading();
+    Log::Info("获得奖励");
+    if (answer && answer->data) {
+      SetRewardResponseData(*answer);
+      Log::Info("获得奖励RewardResponseData");
+    }
+  } catch (const std::exception& error) {
+    Log::Error("The reward answer cannot be used: {}", error.what());
+    answer.reset();
   }
   if (!HandlePublicResponse(answer, true)) {
     OverSeaRPManager::CompleteRequest(false);
