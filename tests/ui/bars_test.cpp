@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ui/bars/lagging_bars.h"
 #include "ui/bars/ui_amount_bar.h"
 #include "ui/bars/ui_animate_bar.h"
@@ -74,6 +76,45 @@ TEST_F(Bars, HeartsShareTheProgress) {
   RunFrames();
   EXPECT_EQ(Shown(row), "1110");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(row.Child(i).Child(0).Get<Image>()->fillAmount, 1 - i * 0.5f);
+}
+
+TEST_F(Bars, AProgressThatIsNoNumberShowsNoneAndTheNextOneShowsAgain) {
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  auto& sliced = NewImage()->Object().Add<UISlicedProgressBar>();
+  auto& lagging = object.Add<UIAmountLerpBar>([&](UIAmountLerpBar& bar) {
+    bar.mColorBar1 = NewImage();
+    bar.mColorBar2 = NewImage();
+  });
+  auto& health = object.Add<UIProgressAmount>([&](UIProgressAmount& bar) {
+    bar.imageBg = NewImage();
+    bar.imageTop = NewImage();
+  });
+  auto& hearts = Row(1);
+  Box(hearts.Child(0), {});
+  auto& heart = hearts.Add<UIHeartBar>();
+  heart.maxCount = 1;
+  auto& textured = object.Add<UIAnimateBar>([&](UIAnimateBar& bar) { bar.m_barUI = object.Add<RawImage>(); });
+  const auto set = [&](float progress) {
+    sliced.SetProgress(progress);
+    lagging.progress = health.progress = progress;
+    heart.SetProgress(progress);
+    textured.SetFillAmount(progress);
+  };
+  set(none);
+  RunFrames();
+  EXPECT_EQ(sliced.Object().Size().x, 0);
+  EXPECT_NEAR(lagging.mColorBar1->fillAmount, 1, 0.05) << "a loss from full";
+  EXPECT_EQ(lagging.mColorBar2->fillAmount, 0);
+  EXPECT_EQ(health.imageTop->fillAmount, 0);
+  EXPECT_EQ(hearts.Child(0).Child(0).Get<Image>()->fillAmount, 0);
+  EXPECT_EQ(textured.m_barUI->Object().LocalScale().x, 0);
+  set(0.5f);
+  RunFor(5);
+  EXPECT_EQ(sliced.Object().Size().x, 128);
+  EXPECT_NEAR(lagging.mColorBar1->fillAmount, 0.5f, 1e-3);
+  EXPECT_EQ(health.imageTop->fillAmount, 0.5f);
+  EXPECT_EQ(hearts.Child(0).Child(0).Get<Image>()->fillAmount, 0.5f);
+  EXPECT_EQ(textured.m_barUI->Object().LocalScale().x, 0.5f);
 }
 
 TEST_F(Bars, TextureIsCutToTheFillAndThePinSitsAtItsEnd) {

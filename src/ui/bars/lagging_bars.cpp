@@ -1,12 +1,13 @@
 #include "ui/bars/lagging_bars.h"
 
 #include "engine/core/clock.h"
+#include "ui/bars/shown_progress.h"
 
 namespace OrvixUI {
 
 void LaggingBar::ForceSetProgress(float value) {
-  progress = _progress = value;
-  SetFills(value, value);
+  progress = _progress = ShownProgress(value);
+  SetFills(progress, progress);
 }
 
 void LaggingBar::OnValidate() {
@@ -19,6 +20,7 @@ void LaggingBar::OnWake() {
 }
 
 void LaggingBar::OnUpdate() {
+  progress = ShownProgress(progress);
   _progress = std::lerp(_progress, progress, Clamp01(lerpSpeed * Clock::Delta()));
   ChangeImage().color = ChangeColor(progress > _progress);
   SettledImage().color = baseColor;

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "ui/bars/shown_progress.h"
 
 namespace OrvixUI {
 
@@ -16,7 +17,10 @@ class UIHeartBar : public Component {
   Color HeartColor() const { return heartColor; }
   void SetHeartColor(Color color) { _refresh_flag |= std::exchange(heartColor, color) != color; }
   float Progress() const { return _progress; }
-  void SetProgress(float progress) { _refresh_flag |= std::exchange(_progress, progress) != progress; }
+  void SetProgress(float progress) {
+    progress = ShownProgress(progress);
+    _refresh_flag |= std::exchange(_progress, progress) != progress;
+  }
 
  protected:
   void OnUpdate() override;

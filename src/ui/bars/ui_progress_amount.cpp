@@ -1,6 +1,7 @@
 #include "ui/bars/ui_progress_amount.h"
 
 #include "engine/core/clock.h"
+#include "ui/bars/shown_progress.h"
 
 namespace OrvixUI {
 
@@ -15,11 +16,12 @@ constexpr float calmingRate = 10;
 
 void UIProgressAmount::OnStart() {
   if (imageTop) imageTop->color = colorHeal;
-  _progress = progress;
+  _progress = progress = ShownProgress(progress);
   DrawLayers();
 }
 
 void UIProgressAmount::OnUpdate() {
+  progress = ShownProgress(progress);
   const bool isClose = std::abs(progress - _progress) < closeEnough;
   _progress = isClose ? progress : std::lerp(_progress, progress, Clamp01(followRate * Clock::Delta()));
   DrawLayers();

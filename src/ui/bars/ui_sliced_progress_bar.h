@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "ui/bars/shown_progress.h"
 
 namespace OrvixUI {
 
@@ -14,7 +15,7 @@ class UISlicedProgressBar : public Component {
   float progress() const { return _progress; }
 
   void SetProgress(float progress) {
-    _progress = Clamp01(progress);
+    _progress = Clamp01(ShownProgress(progress));
     const float width = maxWidth * _progress;
     Object().SetSize({width > 0 ? std::max(width, minWidthHide) : 0, Object().Size().y});
   }
