@@ -1,7 +1,6 @@
 #include "engine/bridge/java.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text/text.h"
-#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "flows/online_test.h"
 #include "game/boot/loading.h"
@@ -182,26 +181,6 @@ TEST_F(Boot, AFirstStartWhileTheServerIsAwayConfiguresNoAdsAndTheNextStartLogsIn
   EXPECT_TRUE(Record().IsLogin() && HasVideo());
 }
 
-// Behind the loader no dialog can show, and a loader that stood still would tell the player nothing.
-struct BanAtTheStart : Boot, testing::WithParamInterface<bool> {};
-
-TEST_P(BanAtTheStart, ShowsItsDialogOverThePlaySceneAndTheDialogQuits) {
-  const bool isSecondStart = GetParam();
-  if (isSecondStart) LogInEarlier();
-  server.Answer(isSecondStart ? "/withdrawal/info" : "/user/login", Code("4100"));
-  Start();
-  ASSERT_TRUE(game->WaitFor([] { return playtest::IsWindowOpen("UIPopProhibit"); }));
-  EXPECT_EQ(Scenes::CurrentName(), "Game");
-  game->Wait(1);
-  // Nothing under the dialog can be played.
-  EXPECT_THAT(playtest::ReachableControlNames(), ElementsAre("Close"));
-  game->Press("UIPopProhibit/Close");
-  EXPECT_TRUE(Application::IsQuitting());
-}
-
-INSTANTIATE_TEST_SUITE_P(, BanAtTheStart, testing::Bool(),
-                         [](const auto& info) { return info.param ? "SecondStart" : "FirstStart"; });
-
 TEST_F(Boot, TheFullBarWaitsForASlowLogin) {
   server.Hold("/user/login");
   Start();
@@ -210,6 +189,13 @@ TEST_F(Boot, TheFullBarWaitsForASlowLogin) {
   EXPECT_THAT(playtest::ShownTexts(), ElementsAre("Loading...100%"));
   server.Restore("/user/login");
   game->UntilPlayable();
+}
+
+TEST_F(Boot, ABanHoldsTheLoaderForGood) {
+  server.Answer("/user/login", Code("4100"));
+  Start().Wait(30);
+  EXPECT_EQ(Scenes::CurrentName(), "Boot");
+  EXPECT_FALSE(Shows("100%"));
 }
 
 TEST_F(Boot, AnUnreadableDeviceRecordDoesNotHoldTheLoader) {
@@ -318,14 +304,12 @@ INSTANTIATE_TEST_SUITE_P(, OtherLoaders,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Boot, TheSplashScreenLeadsToThePlayScene) {
-  // The held login keeps the boot screen from leaving first.
-  server.Hold("/user/login");
+  // The ban keeps the boot screen from leaving first.
+  server.Answer("/user/login", Code("4100"));
   Start();
   SceneObject::Create("splash").Add<LoadingManager>();
-  // Unlike the driver's steps, these do not wait for the held request.
-  ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "GamePlay"; }));
+  ASSERT_TRUE(game->WaitFor([] { return Scenes::CurrentName() == "GamePlay"; }));
   EXPECT_NEAR(Clock::Now(), 7, 0.1);
-  server.Restore("/user/login");
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ void Qe::UILoader::OnStart() {
 }
 
 void Qe::UILoader::OnUpdate() {
-  // A ban goes on too: it shows its dialog over the play scene, since none can show here.
-  if (loadCompleted) return;
+  if (OSGameManager::I->isPauseGame || loadCompleted) return;
   if (!Advance() || !OSGameManager::I->isStartGame) return;
   Complete();
   ThinkingAnalyticsManager::I->TrackEnterGameSceneEvent();

@@ -62,17 +62,6 @@ void OSGameManager::OnStart() {
   CoinsChanged.Add(this, [](bool, const ::RewardResponseData*) {});
 }
 
-void OSGameManager::OnUpdate() {
-  // A ban that came while the loader showed has waited for the play scene.
-  if (isPauseGame && !isProhibitShown) ShowProhibit();
-}
-
-void OSGameManager::ShowProhibit() {
-  if (!UIManager::Instance) return;
-  isProhibitShown = true;
-  ShowDialog<UIPopProhibit>();
-}
-
 void OSGameManager::OnApplicationPause(bool paused) {
   if (!paused) OSDataManager::I();
 }
@@ -223,7 +212,7 @@ bool OSGameManager::HandlePublicResponse(const PublicResponseData* answer, bool 
   } else if (answer->code == AnswerCode::banned) {
     Log::Info("禁止使用产品");
     isPauseGame = true;
-    ShowProhibit();
+    ShowDialog<UIPopProhibit>();
   }
   return answer->code == AnswerCode::success;
 }

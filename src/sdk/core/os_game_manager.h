@@ -191,14 +191,11 @@ class OSGameManager : public Component {
  protected:
   void OnWake() override;
   void OnStart() override;
-  void OnUpdate() override;
   /// Saves and reloads nothing: the record is written by the top bar's check alone.
   void OnApplicationPause(bool paused) override;
 
  private:
   void StartWithoutLogin();
-  /// The prohibit dialog, once the play scene's windows are there to show it.
-  void ShowProhibit();
   void StoreStrategy(const ADStrategyResponseData& answer);
   /// Hands the plug-in the stored strategy's ad configuration, when there is one.
   void ConfigurePlugIn();
@@ -211,7 +208,6 @@ class OSGameManager : public Component {
   /// The picture at `url`, downloaded unless this round has asked for it already.
   Task<std::shared_ptr<Sprite>> DownloadOnce(const char* line, const std::string& url, IconCallback action);
   std::map<std::string, std::shared_ptr<PictureAsk>> pictureAsks;
-  bool isProhibitShown = false;
 };
 
 template <class Response>
