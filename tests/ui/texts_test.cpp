@@ -45,7 +45,7 @@ TEST_F(Texts, TimerReadsEveryFiniteTimeAsATimeAndNoTimeAsTheNumberFormatsDo) {
                                                        {"min-sec", "[0-9]+:[0-9]{2}"},
                                                        {"sec", "[0-9]{2}:[0-9]{2}:[0-9]{2}"}};
   for (const auto& [unit, pattern] : units) {
-    for (const float time : {1e36f, std::numeric_limits<float>::max()})
+    for (const float time : {1e36f, std::numeric_limits<float>::max(), -0.0f})
       EXPECT_THAT(UITextTimer::ParseTimeStamp(time, unit), testing::MatchesRegex(pattern)) << time;
     for (const auto& [time, text] : {std::pair{NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}})
       EXPECT_EQ(UITextTimer::ParseTimeStamp(time, unit), text);

@@ -31,6 +31,8 @@ Ref<UITextTimer> UITextTimer::Find(const SceneObject& obj, const std::string& ta
 
 std::string UITextTimer::ParseTimeStamp(float timeStamp, std::string_view timerUnit) {
   if (!std::isfinite(timeStamp)) return NumberText::Format(timeStamp);
+  // Adding 0 drops the sign of a negative zero, which would read "-0:-0".
+  timeStamp += 0.0f;
   // In single precision, in which 0.005 s are 5 ms and not a hair less; in double for a time so long that
   // its milliseconds would be infinite in single.
   const float total = timeStamp * 1000;
