@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 /// Time as the frame loop hands it in. Main thread only, but for `Now`.
@@ -31,7 +32,9 @@ class Deadline {
   /// Sums of frame times miss round numbers by a hair; without this, 0.5 s would often take 31 frames.
   static constexpr double slack = 1e-5;
 
-  explicit Deadline(double secondsFromNow) : time(Clock::Now() + secondsFromNow - slack) {}
+  /// A time that is no number, as a setting may hold, would never come: it is the next frame.
+  explicit Deadline(double secondsFromNow)
+      : time(Clock::Now() + (std::isnan(secondsFromNow) ? 0 : secondsFromNow) - slack) {}
 
   bool HasPassed() const { return Clock::Frame() > frame && Clock::Now() >= time; }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
 #include "engine/scene/scene_object.h"
@@ -108,6 +111,19 @@ TEST(Task, WaitsForConditionsAndTheEndOfTheFrame) {
   const auto task = FrameAfterWaits();
   RunFrames(5);
   EXPECT_EQ(task.Result(), 4);
+}
+
+Task<std::int64_t> FrameAfterADelayOfNoNumber() {
+  co_await Delay(std::numeric_limits<float>::quiet_NaN());
+  co_return Clock::Frame();
+}
+
+TEST(Task, ADelayOfNoNumberOfSecondsEndsInTheNextFrame) {
+  const std::int64_t start = Clock::Frame();
+  const auto task = FrameAfterADelayOfNoNumber();
+  RunFrames(2);
+  ASSERT_TRUE(task.IsDone()) << "it would wait for good";
+  EXPECT_EQ(task.Result(), start + 1);
 }
 
 }  // namespace

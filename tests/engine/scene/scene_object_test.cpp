@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <limits>
+
 #include "engine/core/errors.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
@@ -168,6 +170,9 @@ TEST(Messages, ReachTheirMethodsAtOnceUpwardOrLater) {
   EXPECT_EQ(*probe.pokes, 0);
   RunFrames();
   EXPECT_EQ(*probe.pokes, 1);
+  probe.CallLater("Poke", std::numeric_limits<float>::quiet_NaN());
+  RunFrames();
+  EXPECT_EQ(*probe.pokes, 2) << "a call after no number of seconds would never come";
 }
 
 TEST(Scenes, AHeldLoadWaitsAndOnlyKeptObjectsOutliveIt) {
