@@ -65,7 +65,7 @@ bool AudioManager::IsPlayingGD() const {
 
 Routine AudioManager::DelayPlay(float delay, std::string name, float volume) {
   if (!canPlaySound) co_return;
-  co_await Delay(OrvixUtils::TimeOrZero(delay));
+  co_await Delay(delay);
   Play(name, volume);
 }
 
@@ -75,7 +75,7 @@ void AudioManager::PlayAtPoint(const std::string& name, Vec3 position) {
 
 Routine AudioManager::DelayPlayAtPoint(float delay, std::string name, Vec3 position) {
   if (!canPlaySound) co_return;
-  co_await Delay(OrvixUtils::TimeOrZero(delay));
+  co_await Delay(delay);
   PlayAtPoint(name, position);
 }
 

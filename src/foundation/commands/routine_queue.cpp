@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
-#include "foundation/tools/timer.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ void RoutineQueue::CheckCommand::DoAction() {
 }
 
 void RoutineQueue::CheckCommand::DelayComplete(float time) {
-  CompleteAfter(*windowQueue, shared_from_this(), OrvixUtils::TimeOrZero(time));
+  CompleteAfter(*windowQueue, shared_from_this(), time);
 }
 
 RoutineQueue& RoutineQueue::Push(Action act) {

@@ -7,7 +7,8 @@ namespace OrvixUtils {
 /// As the step of a tick: the frame's own time.
 inline constexpr float frameStep = -1;
 
-/// A wait worked out from nothing (0 / 0) is no number, and would never end: it reads as no wait.
+/// A time worked out from nothing (0 / 0) is no number, and a countdown of it would never end: it reads as
+/// none. The engine's deadlines read it so themselves.
 inline float TimeOrZero(float seconds) { return std::isnan(seconds) ? 0 : seconds; }
 
 /// A countdown in seconds that its owner ticks.
