@@ -28,15 +28,16 @@ void SetBlocking(int socket, bool isBlocking) {
   fcntl(socket, F_SETFL, isBlocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
 }
 
-/// The body's length as the head gives it, or 0.
+/// The body's length as the head gives it, or 0. The name counts only where a header line begins: one that
+/// names a length inside another header's value must not have its request taken for one without a body.
 std::size_t ContentLength(std::string_view head) {
-  constexpr std::string_view name = "content-length:";
+  constexpr std::string_view name = "\r\ncontent-length:";
   std::string lower(head);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   const std::size_t at = lower.find(name);
   if (at == lower.npos) return 0;
   std::size_t length = 0;
-  for (std::size_t i = lower.find_first_not_of(' ', at + name.size()); i < lower.size(); ++i) {
+  for (std::size_t i = lower.find_first_not_of(" \t", at + name.size()); i < lower.size(); ++i) {
     if (lower[i] < '0' || lower[i] > '9') break;
     length = std::min<std::size_t>(length * 10 + (lower[i] - '0'), SIZE_MAX / 20);
   }

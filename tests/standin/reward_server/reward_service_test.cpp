@@ -242,14 +242,22 @@ TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
 
 TEST_F(StandInServer, IdleAndHalfOpenConnectionsHoldNoOneUp) {
   const int port = std::stoi(server.Root().substr(server.Root().rfind(':') + 1));
-  constexpr std::string_view halfAHead = "POST /st HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  // Silent, half a head, and whole heads whose body never comes: a length named inside another header's
+  // value, or after a tab, must not make a request pass for one without a body.
+  constexpr std::string_view heads[] = {
+      "",
+      "POST /st HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+      "POST /st HTTP/1.1\r\nX-Note: content-length: 0\r\nContent-Length: 100\r\n\r\n",
+      "POST /st HTTP/1.1\r\nContent-Length:\t100\r\n\r\n",
+  };
   std::vector<int> callers;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 800; ++i) {
     const int caller = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    if (i % 2 == 1) ASSERT_GT(send(caller, halfAHead.data(), halfAHead.size(), 0), 0);
+    const std::string_view head = heads[i % std::size(heads)];
+    if (!head.empty()) ASSERT_GT(send(caller, head.data(), head.size(), 0), 0);
     callers.push_back(caller);
   }
   // Answered at the first attempt, long before the client's time limit.
