@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -28,19 +29,22 @@ void SetBlocking(int socket, bool isBlocking) {
   fcntl(socket, F_SETFL, isBlocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
 }
 
-/// The body's length as the head gives it, or 0. The name counts only where a header line begins: one that
-/// names a length inside another header's value must not have its request taken for one without a body.
-std::size_t ContentLength(std::string_view head) {
+/// The body's length as the head gives it, 0 when it gives none, and none when the head gives it in a form
+/// other than plain digits, which the server's library may read as another length. The name counts only
+/// where a header line begins, not inside another header's value.
+std::optional<std::size_t> ContentLength(std::string_view head) {
   constexpr std::string_view name = "\r\ncontent-length:";
   std::string lower(head);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   const std::size_t at = lower.find(name);
   if (at == lower.npos) return 0;
   std::size_t length = 0;
-  for (std::size_t i = lower.find_first_not_of(" \t", at + name.size()); i < lower.size(); ++i) {
-    if (lower[i] < '0' || lower[i] > '9') break;
+  std::size_t i = lower.find_first_not_of(" \t", at + name.size());
+  for (; i < lower.size() && lower[i] >= '0' && lower[i] <= '9'; ++i) {
     length = std::min<std::size_t>(length * 10 + (lower[i] - '0'), SIZE_MAX / 20);
   }
+  i = lower.find_first_not_of(" \t", i);
+  if (i < lower.size() && lower[i] != '\r') return std::nullopt;
   return length;
 }
 
@@ -137,8 +141,9 @@ void ConnectionGate::Read(int socket) {
     if (isOver || bytes.size() > longestHead) Release(socket, false);
     return;
   }
-  const std::size_t length = ContentLength(std::string_view(bytes).substr(0, headEnd));
-  const bool isWhole = length > largestBody || bytes.size() - headEnd - 4 >= length;
+  const auto length = ContentLength(std::string_view(bytes).substr(0, headEnd));
+  if (!length) return Release(socket, false);
+  const bool isWhole = *length > largestBody || bytes.size() - headEnd - 4 >= *length;
   if (isWhole || isOver) Release(socket, isWhole);
 }
 

@@ -243,27 +243,32 @@ TEST_F(StandInServer, RefusesADeviceRecordStampedMoreThanADayFromItsClock) {
 TEST_F(StandInServer, IdleAndHalfOpenConnectionsHoldNoOneUp) {
   const int port = std::stoi(server.Root().substr(server.Root().rfind(':') + 1));
   // Silent, half a head, and whole heads whose body never comes: a length named inside another header's
-  // value, or after a tab, must not make a request pass for one without a body.
+  // value, after a tab, or in a form that only some readers take for a number must not make a request pass
+  // for one without a body.
   constexpr std::string_view heads[] = {
       "",
       "POST /st HTTP/1.1\r\nHost: 127.0.0.1\r\n",
       "POST /st HTTP/1.1\r\nX-Note: content-length: 0\r\nContent-Length: 100\r\n\r\n",
       "POST /st HTTP/1.1\r\nContent-Length:\t100\r\n\r\n",
+      "POST /st HTTP/1.1\r\nContent-Length: +100\r\n\r\n",
+      "POST /st HTTP/1.1\r\nContent-Length: 1%30%30\r\n\r\n",
   };
-  std::vector<int> callers;
-  for (int i = 0; i < 800; ++i) {
-    const int caller = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::string_view head = heads[i % std::size(heads)];
-    if (!head.empty()) ASSERT_GT(send(caller, head.data(), head.size(), 0), 0);
-    callers.push_back(caller);
+  for (const std::string_view head : heads) {
+    SCOPED_TRACE(head);
+    std::vector<int> callers;
+    for (int i = 0; i < 200; ++i) {
+      const int caller = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const sockaddr_in address{
+          .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+      ASSERT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      if (!head.empty()) ASSERT_GT(send(caller, head.data(), head.size(), 0), 0);
+      callers.push_back(caller);
+    }
+    // Answered at the first attempt, long before the client's time limit.
+    EXPECT_EQ(DataOf(Api().GetUserInfo()).udCoin, 0);
+    for (const int caller : callers) close(caller);
   }
-  // Answered at the first attempt, long before the client's time limit.
-  EXPECT_EQ(DataOf(Api().GetUserInfo()).udCoin, 0);
-  EXPECT_THAT(server.Requests("/user/info"), SizeIs(1));
-  for (const int caller : callers) close(caller);
+  EXPECT_THAT(server.Requests("/user/info"), SizeIs(std::size(heads)));
 }
 
 TEST_F(StandInServer, ParallelWithdrawalsNeverOverdrawOrPayTwice) {
