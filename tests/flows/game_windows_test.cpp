@@ -107,6 +107,22 @@ TEST_F(Guide, LeadsToTheFirstWinAndNeverComesBack) {
   EXPECT_FALSE(IsWindowOpen("UIGuide") || BoardView::IsLocked());
 }
 
+// The game may be closed in the pause before the win window, and the next start is a second game.
+TEST_F(Guide, EndsWithTheFirstWinEvenIfTheGameClosesBeforeItsWindow) {
+  InAnEarlierRun([&] {
+    StartWith(BoardFor({RED}), 1);
+    Tap({RED});
+    Press("ClickMask", 1.2);
+    Tap({RED, RED});
+    ASSERT_TRUE(game->WaitFor([&] { return wins > 0; }));
+    game->Wait(0.5);
+  });
+  Start().UntilPlayable();
+  EXPECT_THAT(ShownTexts(), Contains("LEVEL 2"));
+  EXPECT_FALSE(IsWindowOpen("UIGuide"));
+  EXPECT_TRUE(FindControl("settingBtn") && FindControl("hintBtn"));
+}
+
 TEST_F(Guide, AHastyPlayerIsLeftWithTheGoalAlone) {
   Start().UntilPlayable();
   game->Tap(Board().screws[0].point);

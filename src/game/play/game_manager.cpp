@@ -55,6 +55,8 @@ bool GameManager::IsBoardBusy() const {
 void GameManager::OnWin() {
   Log::Info("onWin");
   IncrseaseLevel();
+  // A game closed in the pause before the win window would otherwise start the next level as its first game.
+  if (Dtm()->isFirstGame()) Dtm()->SetFirstGame();
   // The win is raised after this frame's check has run, and a game killed before the next would lose it.
   Dtm()->CheckSave();
   DelayToShowUIWin();
@@ -67,11 +69,9 @@ void GameManager::IncrseaseLevel() {
 }
 
 Task<> GameManager::DelayToShowUIWin() {
-  if (!co_await LockAndPause()) co_return;
-  Um()->OpenWindow<UIWin>()->Init();
-  if (!Dtm()->isFirstGame()) co_return;
+  if (co_await LockAndPause()) Um()->OpenWindow<UIWin>()->Init();
+  // The first game's guide stays on its level until now, also when that level has been replaced.
   UIGame::Instance->uiGuide->Object().SetActive(false);
-  Dtm()->SetFirstGame();
 }
 
 Task<> GameManager::DelayToShowLoseUI() {
