@@ -1,11 +1,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 
 #include "game/play/level_config.h"
 #include "playtest/commands.h"
 #include "playtest/reports/reports.h"
 
 namespace {
+
+/// Levels and runs count from 1; the library's own check for that names a range that starts at 0.
+const CLI::Range fromOne(1, std::numeric_limits<int>::max());
 
 constexpr char commandHelp[] =
     R"(Without a subcommand it reads one command a line and answers each with a line of JSON:
@@ -17,7 +21,7 @@ void AddSetupOptions(CLI::App& commandLine, playtest::Setup& setup) {
   setup.AddStateOptions(commandLine);
   setup.AddSizeOption(commandLine);
   commandLine.add_option("--seed", setup.seed, "Seeds all randomness");
-  commandLine.add_option("--level", setup.level, "Start with this level saved")->check(CLI::PositiveNumber);
+  commandLine.add_option("--level", setup.level, "Start with this level saved")->check(fromOne);
   const auto store = [&setup](const std::string& entry) {
     const auto equals = entry.find('=');
     if (equals == std::string::npos) throw CLI::ValidationError("--pref", "expected KEY=TEXT");
@@ -41,9 +45,9 @@ void Run(CLI::App& commandLine, int argc, char** argv) {
 
   int from = 1, to = LevelConfig::templateCount, seeds = 1;
   auto& levels = *commandLine.add_subcommand("levels", "Let the bot play levels, and count the outcomes");
-  levels.add_option("--from", from, "The first level")->check(CLI::PositiveNumber);
-  levels.add_option("--to", to, "The last level")->check(CLI::PositiveNumber);
-  levels.add_option("--seeds", seeds, "Runs of each level")->check(CLI::PositiveNumber);
+  levels.add_option("--from", from, "The first level")->check(fromOne);
+  levels.add_option("--to", to, "The last level")->check(fromOne);
+  levels.add_option("--seeds", seeds, "Runs of each level")->check(fromOne);
 
   std::string folder;
   auto& gallery = *commandLine.add_subcommand("gallery", "Take pictures of every screen and level");
